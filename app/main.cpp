@@ -1,0 +1,15 @@
+#include "app/uygulama.h"
+#include "ui/cetvelu.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication uygulama(argc, argv);
+    uygulamayiHazirla(uygulama);
+    pencereleriOlustur();
+    cetvelf->show();
+    const int sonuc = QApplication::exec();
+    pencereleriYokEt();
+    return sonuc;
+}

@@ -1,0 +1,85 @@
+#include "app/uygulama.h"
+
+#include "ui/about.h"
+#include "ui/cetvelu.h"
+#include "ui/gorunum.h"
+#include "ui/grupu.h"
+#include "ui/sabitu.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QIcon>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QToolTip>
+#include <QWidget>
+
+namespace {
+
+constexpr int ipucuGecikmesi = 500;  // ms from the pointer coming to rest
+constexpr int ipucuSuresi = 2500;    // ms a tip stays up
+
+class UygulamaStili : public QProxyStyle {
+public:
+    UygulamaStili()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return ipucuGecikmesi;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Shows every widget's tool tip for the same fixed time.
+class IpucuSuresi : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override
+    {
+        if (olay->type() != QEvent::ToolTip || !nesne->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(nesne);
+        if (widget->toolTip().isEmpty())
+            return false;
+        const auto *yardim = static_cast<QHelpEvent *>(olay);
+        QToolTip::showText(yardim->globalPos(), widget->toolTip(), widget, QRect(), ipucuSuresi);
+        return true;
+    }
+};
+
+} // namespace
+
+void uygulamayiHazirla(QApplication &uygulama)
+{
+    auto *stil = new UygulamaStili;
+    QApplication::setStyle(stil);
+    QApplication::setPalette(stil->standardPalette());
+    yaziTipleriniEsle();
+    QApplication::setFont(yaziTipi(msSansSerif, 11));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/MAINICON.xpm")));
+    uygulama.installEventFilter(new IpucuSuresi(&uygulama));
+}
+
+void pencereleriOlustur()
+{
+    cetvelf = new Tcetvelf;
+    sabitf = new Tsabitf(cetvelf);
+    grupf = new Tgrupf(cetvelf);
+    AboutF = new TAboutF(cetvelf);
+}
+
+void pencereleriYokEt()
+{
+    delete cetvelf; // owns the other three
+    cetvelf = nullptr;
+    sabitf = nullptr;
+    grupf = nullptr;
+    AboutF = nullptr;
+}

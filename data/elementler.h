@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+// One element's record: fifteen texts, shown as they stand on the element card.
+// Texts are UTF-8. An empty text means the record has no value.
+struct ElementKaydi {
+    std::string Ad;
+    std::string Sembol;
+    std::string AtomikYigin;
+    std::string ErimeNoktasi;
+    std::string KaynamaNoktasi;
+    std::string ProtonElektron;
+    std::string Notron;
+    std::string Sinif;
+    std::string KristalYapi;
+    std::string Yogunluk;
+    std::string ElektronDizilisi;
+    std::string BulunusTarihi;
+    std::string BulusuYapan;
+    std::string KullanimAlani;
+    std::string EldeEdilis;
+
+    static constexpr int sutunSayisi = 15;
+    // Column k, 1 <= k <= 15, in the order of the fields above.
+    const std::string &sutun(int k) const;
+};
+
+inline constexpr int elementSayisi = 114;
+
+// The built-in table, addressed by atomic number 1 to 114.
+class ElementTablosu {
+public:
+    ElementTablosu();
+    const ElementKaydi &operator[](int atomNo) const { return kayitlar[atomNo - 1]; }
+
+private:
+    std::array<ElementKaydi, elementSayisi> kayitlar;
+};
+
+extern const ElementTablosu elementler;

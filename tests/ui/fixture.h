@@ -1,0 +1,58 @@
+#pragma once
+
+// Shared by the widget tests: the program's application settings and window
+// set, and a watcher that answers the modal windows the program opens.
+
+#include "app/uygulama.h"
+#include "ui/cetvelu.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+inline void programiKur()
+{
+    uygulamayiHazirla(*qApp);
+    pencereleriOlustur();
+}
+
+inline void programiKaldir()
+{
+    pencereleriYokEt();
+}
+
+// Records every modal window that comes up (by object name), runs an optional
+// check while it is up, then closes it, so a handler that shows a window
+// modally returns to the test.
+class ModalGozcu : public QObject {
+public:
+    ModalGozcu() { qApp->installEventFilter(this); }
+    ~ModalGozcu() override { qApp->removeEventFilter(this); }
+
+    QStringList gosterilenler;
+    std::function<void(QDialog *)> acikken;
+    bool kendisiKapatsin = true;
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override
+    {
+        auto *pencere = qobject_cast<QDialog *>(nesne);
+        if (pencere && olay->type() == QEvent::Show && !olay->spontaneous()) {
+            gosterilenler << pencere->objectName();
+            QPointer<QDialog> p(pencere);
+            QTimer::singleShot(0, this, [this, p] {
+                if (!p)
+                    return;
+                if (acikken)
+                    acikken(p);
+                if (kendisiKapatsin && p->isVisible())
+                    p->close();
+            });
+        }
+        return false;
+    }
+};

@@ -1,0 +1,34 @@
+#include "ui/controls/cellbutton.h"
+
+#include "ui/gorunum.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+CellButton::CellButton(const QString &ustSatir, const QString &altSatir, QColor yaziRengi, QWidget *parent)
+    : QAbstractButton(parent)
+    , ust(ustSatir)
+    , alt(altSatir)
+    , renk(yaziRengi)
+{
+    setText(ust + QStringLiteral("\r\n") + alt);
+    setFont(yaziTipi(msSansSerif, 11, true));
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(ust + QLatin1Char(' ') + alt);
+}
+
+void CellButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const bool basili = isDown();
+    const QBrush yuz = palette().brush(QPalette::Button);
+    qDrawWinButton(&painter, rect(), palette(), basili, &yuz);
+
+    QRect yaziAlani = rect();
+    if (basili)
+        yaziAlani.translate(1, 1);
+    painter.setPen(renk);
+    painter.drawText(yaziAlani, Qt::AlignCenter, ust + QLatin1Char('\n') + alt);
+}

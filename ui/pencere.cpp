@@ -1,0 +1,78 @@
+#include "ui/pencere.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+void sabitCerceveUygula(QWidget *pencere, QSize istemciBoyu, KucultmeKutusu kucultme)
+{
+    Qt::WindowFlags bayraklar = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (kucultme == KucultmeKutusu::Var)
+        bayraklar |= Qt::WindowMinimizeButtonHint;
+    pencere->setWindowFlags(bayraklar);
+    pencere->setFixedSize(istemciBoyu);
+}
+
+namespace {
+
+// The frame the window manager puts around our windows. A window that has not
+// been mapped yet does not know its own, so take one from a window that has.
+QMargins cerceveKenarlari(const QWidget *pencere)
+{
+    if (const QWindow *w = pencere->windowHandle(); w && !w->frameMargins().isNull())
+        return w->frameMargins();
+    for (const QWidget *diger : QApplication::topLevelWidgets()) {
+        const QWindow *w = diger->windowHandle();
+        if (diger->isVisible() && w && !w->frameMargins().isNull())
+            return w->frameMargins();
+    }
+    return {};
+}
+
+} // namespace
+
+IlkYerlesim::IlkYerlesim(QWidget *pencere)
+    : QObject(pencere)
+    , pencere(pencere)
+{
+}
+
+void IlkYerlesim::gosterilirken()
+{
+    if (yerlesti)
+        return;
+    yerlesti = true;
+    ortala();
+    // Until the window manager has framed the window its margins are unknown;
+    // centre once more as soon as they are.
+    if (cerceveKenarlari(pencere).isNull()) {
+        cerceveBekleniyor = true;
+        pencere->windowHandle()->installEventFilter(this);
+    }
+}
+
+bool IlkYerlesim::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (cerceveBekleniyor && olay->type() == QEvent::Expose && !cerceveKenarlari(pencere).isNull()) {
+        cerceveBekleniyor = false;
+        nesne->removeEventFilter(this);
+        ortala();
+    }
+    return QObject::eventFilter(nesne, olay);
+}
+
+void IlkYerlesim::ortala()
+{
+    const QRect masaustu = pencere->screen()->virtualGeometry();
+    const QMargins kenar = cerceveKenarlari(pencere);
+    const int disGenislik = pencere->width() + kenar.left() + kenar.right();
+    const int disYukseklik = pencere->height() + kenar.top() + kenar.bottom();
+    const int sol = std::max(0, (masaustu.width() - disGenislik) / 2);
+    const int ust = std::max(0, (masaustu.height() - disYukseklik) / 2);
+    pencere->move(masaustu.left() + sol, masaustu.top() + ust);
+}
