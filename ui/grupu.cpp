@@ -15,6 +15,11 @@ Tgrupf::Tgrupf(QWidget *parent)
     addAction(kapat);
 }
 
+void Tgrupf::sinifGoster(const QString &)
+{
+    ShowModal();
+}
+
 void Tgrupf::ToolButton1Click()
 {
     close();

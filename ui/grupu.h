@@ -11,6 +11,10 @@ class Tgrupf : public ModalPencere {
 public:
     explicit Tgrupf(QWidget *parent = nullptr);
 
+    // Fills the window with the entry of the class text catalogue for
+    // sinifAdi and shows it modally.
+    void sinifGoster(const QString &sinifAdi);
+
     QAction *kapat;
 
 private:

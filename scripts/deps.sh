@@ -1,0 +1,40 @@
+# Installs the Debian packages a step needs, if any is missing.
+# Sourced by scripts/run and scripts/test:  needs_packages run|test
+
+run_packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-qpa-plugins libgif-dev
+    fonts-liberation2
+)
+test_packages=(
+    "${run_packages[@]}"
+    xvfb xauth openbox xdotool x11-utils imagemagick python3
+    desktop-file-utils appstream dpkg-dev
+)
+
+needs_packages() {
+    local -n wanted="$1_packages"
+    local missing=()
+    for pkg in "${wanted[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    echo "Installing missing Debian packages: ${missing[*]}"
+    local as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            as_root=(sudo)
+        else
+            echo "error: these packages are missing and I can neither act as root nor use sudo:" >&2
+            echo "  ${missing[*]}" >&2
+            echo "Install them as root (apt-get install ${missing[*]}) and run this command again." >&2
+            exit 1
+        fi
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${as_root[@]}" apt-get update -q || exit 1
+    "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" || exit 1
+}

@@ -1,0 +1,57 @@
+"""Start-up and end: the main window as a user first sees it, and the ways to end the program."""
+
+import sys
+import unittest
+
+from masaustu import Masaustu, SCREEN
+
+TITLE = "ZENTORA Ardelio - Periyodik Cetvel s1.01"
+
+
+class Baslangic(unittest.TestCase):
+    def setUp(self):
+        self.d = Masaustu()
+        self.addCleanup(self.d.close)
+        self.d.start()
+        self.main = self.d.wait_window(TITLE)
+
+    def test_main_window_comes_up_centred_with_its_title_and_size(self):
+        x, y, w, h = self.d.geometry(self.main)
+        self.assertEqual((w, h), (769, 479))
+        left, right, top, bottom = self.d.frame_extents(self.main)
+        self.assertEqual(x - left, (SCREEN[0] - (w + left + right)) // 2)
+        self.assertEqual(y - top, (SCREEN[1] - (h + top + bottom)) // 2)
+        self.assertEqual(self.d.titles(), [TITLE])
+
+    def test_fixed_size_and_no_maximise(self):
+        actions = self.d.prop(self.main, "_NET_WM_ALLOWED_ACTIONS")
+        self.assertIn("_NET_WM_ACTION_MINIMIZE", actions)
+        self.assertIn("_NET_WM_ACTION_CLOSE", actions)
+        self.assertNotIn("MAXIMIZE", actions)
+        self.assertNotIn("_NET_WM_ACTION_RESIZE", actions)
+        hints = self.d.prop(self.main, "WM_NORMAL_HINTS")
+        self.assertIn("minimum size: 769 by 479", hints)
+        self.assertIn("maximum size: 769 by 479", hints)
+
+    def test_minimise_and_restore_keeps_the_title(self):
+        self.d.x("xdotool", "windowminimize", "--sync", str(self.main), check=True)
+        self.d.x("xdotool", "windowactivate", "--sync", str(self.main), check=True)
+        self.assertEqual(self.d.wait_window(TITLE), self.main)
+        self.assertEqual(self.d.title(self.main), TITLE)
+
+    def test_escape_ends_the_program_with_zero(self):
+        self.d.x("xdotool", "windowactivate", "--sync", str(self.main))
+        self.d.key("Escape")
+        self.assertEqual(self.d.wait_exit(), 0)
+
+    def test_close_box_ends_the_program_with_zero(self):
+        # The title bar's close box sends WM_DELETE_WINDOW, as xdotool's windowquit does not;
+        # press it where openbox draws it: the right end of the title bar.
+        x, y, w, _ = self.d.geometry(self.main)
+        _, right, top, _ = self.d.frame_extents(self.main)
+        self.d.click(x + w + right - 9, y - top // 2)
+        self.assertEqual(self.d.wait_exit(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
