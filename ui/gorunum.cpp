@@ -1,6 +1,8 @@
 #include "ui/gorunum.h"
 
+#include <QFile>
 #include <QFontDatabase>
+#include <QIcon>
 
 QFont yaziTipi(const QString &yuz, int pikselBoyu, bool kalin)
 {
@@ -25,4 +27,16 @@ void yaziTipleriniEsle()
         if (!QFontDatabase::hasFamily(e.yuz))
             QFont::insertSubstitution(e.yuz, e.yerine);
     }
+}
+
+QIcon resim(const QString &ad)
+{
+    const QString temel = QStringLiteral(":/assets/") + ad;
+    QIcon simge;
+    for (const QString &dosya : {temel + QStringLiteral(".xpm"), temel + QStringLiteral(".png"),
+                                 temel + QStringLiteral("@2x.png")}) {
+        if (QFile::exists(dosya))
+            simge.addFile(dosya);
+    }
+    return simge;
 }

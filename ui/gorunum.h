@@ -13,3 +13,9 @@ QFont yaziTipi(const QString &yuz, int pikselBoyu, bool kalin = false);
 
 // Maps each design face to an installed metric match where the face itself is missing.
 void yaziTipleriniEsle();
+
+class QIcon;
+
+// A picture of the assets by its base name, e.g. resim("kitap"): the 1x file
+// (".xpm" or ".png") with its "@2x.png" variant for high-density screens.
+QIcon resim(const QString &ad);

@@ -1,0 +1,50 @@
+#include "ui/controls/statusbar.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace {
+constexpr int ustBosluk = 2;   // gap between the window above and the panels
+constexpr int bolmeAraligi = 2; // gap between two panels
+constexpr int yaziBoslugu = 2;  // text inset inside a panel
+} // namespace
+
+StatusBar::StatusBar(QWidget *parent)
+    : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void StatusBar::setBolmeler(const QList<Bolme> &bolmeler)
+{
+    liste = bolmeler;
+    QStringList metinler;
+    for (const Bolme &b : liste)
+        metinler << b.metin;
+    setAccessibleName(metinler.join(QLatin1Char(' ')).trimmed());
+    update();
+}
+
+QRect StatusBar::bolmeAlani(int i) const
+{
+    int sol = 0;
+    for (int j = 0; j < i; ++j)
+        sol += liste[j].genislik + bolmeAraligi;
+    const int sag = i == liste.size() - 1 ? width() : sol + liste[i].genislik;
+    return QRect(sol, ustBosluk, sag - sol, height() - ustBosluk);
+}
+
+void StatusBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.setFont(font());
+    for (int i = 0; i < liste.size(); ++i) {
+        const QRect alan = bolmeAlani(i);
+        qDrawShadePanel(&painter, alan, palette(), true, 1);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(alan.adjusted(yaziBoslugu, 0, -yaziBoslugu, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         liste[i].metin);
+    }
+}
