@@ -74,5 +74,8 @@ void IlkYerlesim::ortala()
     const int disYukseklik = pencere->height() + kenar.top() + kenar.bottom();
     const int sol = std::max(0, (masaustu.width() - disGenislik) / 2);
     const int ust = std::max(0, (masaustu.height() - disYukseklik) / 2);
-    pencere->move(masaustu.left() + sol, masaustu.top() + ust);
+    // Placed by its client area: before the window is mapped the toolkit
+    // cannot yet turn a frame position into a client position.
+    pencere->setGeometry(QRect(QPoint(masaustu.left() + sol + kenar.left(), masaustu.top() + ust + kenar.top()),
+                               pencere->size()));
 }
