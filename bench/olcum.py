@@ -1,0 +1,284 @@
+"""Measures the program against a bare Qt Widgets window of the same size, both
+started in turn under Xvfb with openbox, and prints the figures beside the
+goals. Run through bench/run, which builds what this needs.
+
+Everything is measured from outside the two programs:
+- start-up: from starting the process to its window being mapped, and to
+  every pixel of the window having been drawn (bench_probe watches the X
+  server's DAMAGE reports);
+- resident memory: VmRSS from /proc/PID/status once the window has idled;
+- idle CPU: utime + stime from /proc/PID/stat over an idle period, with the
+  main window alone and with the about window open (opened by clicking the
+  logo, as a user does);
+- what the animations redraw: every rectangle drawn into the windows while
+  they idle, again from the DAMAGE reports.
+"""
+
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from masaustu import Masaustu, SCREEN  # noqa: E402
+
+TITLE = "ZENTORA Ardelio - Periyodik Cetvel s1.01"
+BARE_TITLE = "bench_bare_window"
+MAIN_SIZE = (769, 479)
+ABOUT_SIZE = (293, 274)
+LOGO = (3, 367, 93, 80)                # in the main window
+ABOUT_TEXT_AREA = (9, 103, 272, 99)    # the information panel's scrolling text, in the about window
+
+GOAL_STARTUP_RATIO = 1.2
+GOAL_MEMORY_ABOVE_MIB = 10
+GOAL_IDLE_MAIN_PCT = 1.0
+GOAL_IDLE_ABOUT_PCT = 2.0
+
+SETTLE = 1.0          # s after the first paint before memory and CPU are read
+START_TIMEOUT = 20    # s
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+class Olcer:
+    """One X desktop, the probe, and the two programs to start in it."""
+
+    def __init__(self, probe, idle):
+        self.probe = probe
+        self.idle = idle
+        self.d = Masaustu()
+
+    def close(self):
+        self.d.close()
+
+    def pointer_away(self):
+        # Off every window, so that no tool tip comes up and the cursor draws nothing.
+        self.d.move_to(SCREEN[0] - 1, SCREEN[1] - 1)
+
+    def start(self, program, title, size):
+        """Starts `program`; returns the process and the ms to mapped and to painted."""
+        self.pointer_away()
+        probe = subprocess.Popen([self.probe, "first-paint", title, str(size[0]), str(size[1]),
+                                  str(START_TIMEOUT)],
+                                 env=self.d.env, stdout=subprocess.PIPE, text=True)
+        if probe.stdout.readline().strip() != "ready":
+            raise RuntimeError("bench_probe did not start")
+        t0 = time.monotonic_ns()
+        proc = subprocess.Popen([program], env=self.d.env, cwd=self.d.work,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        out, _ = probe.communicate(timeout=START_TIMEOUT + 5)
+        if probe.returncode != 0:
+            proc.kill()
+            proc.wait()
+            raise RuntimeError(f"{program} showed no window {title!r} of {size[0]}x{size[1]}")
+        times = dict(line.split() for line in out.splitlines())
+        return proc, (int(times["mapped"]) - t0) / 1e6, (int(times["painted"]) - t0) / 1e6
+
+    def damage(self, title, seconds):
+        """Starts watching the windows named `title`; call .communicate() for the report."""
+        return subprocess.Popen([self.probe, "damage", title, str(seconds)],
+                                env=self.d.env, stdout=subprocess.PIPE, text=True)
+
+    def open_about(self):
+        main = self._window(MAIN_SIZE)
+        x, y, w, h = LOGO
+        self.d.click_in(main, x + w // 2, y + h // 2)
+        end = time.monotonic() + 5
+        about = self._window(ABOUT_SIZE)
+        while not about and time.monotonic() < end:
+            time.sleep(0.05)
+            about = self._window(ABOUT_SIZE)
+        self.pointer_away()
+        return about
+
+    def _window(self, size):
+        for wid in self.d.windows(TITLE):
+            if self.d.geometry(wid)[2:] == size:
+                return wid
+        return None
+
+
+def rss_mib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    raise RuntimeError("no VmRSS")
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS   # utime, stime
+
+
+def idle_cpu_pct(pid, seconds):
+    before = cpu_seconds(pid)
+    time.sleep(seconds)
+    return (cpu_seconds(pid) - before) / seconds * 100
+
+
+def parse_damage(text):
+    """{(width, height): {(x, y, w, h): count}} from bench_probe damage."""
+    windows, current = {}, None
+    for line in text.splitlines():
+        parts = line.split()
+        if parts[0] == "window":
+            current = windows.setdefault(tuple(int(v) for v in parts[2].split("x")), {})
+        elif parts[0] == "rect":
+            x, y, w, h, n = (int(v) for v in parts[1:])
+            current[(x, y, w, h)] = current.get((x, y, w, h), 0) + n
+    return windows
+
+
+def inside(rect, area):
+    x, y, w, h = rect
+    ax, ay, aw, ah = area
+    return ax <= x and ay <= y and x + w <= ax + aw and y + h <= ay + ah
+
+
+def describe_drawing(rects, seconds, area, area_name):
+    if not rects:
+        return "nothing drawn"
+    count = sum(rects.values())
+    biggest = max(rects, key=lambda r: r[2] * r[3])
+    outside = [r for r in rects if not inside(r, area)]
+    verdict = (f"only inside the {area_name}" if not outside
+               else f"also outside the {area_name}: {', '.join(map(fmt_rect, outside[:4]))}")
+    return (f"{count / seconds:.1f} rectangles/s, largest {fmt_rect(biggest)}; {verdict}")
+
+
+def fmt_rect(r):
+    return f"{r[2]}x{r[3]} at {r[0]},{r[1]}"
+
+
+def run_bare(o, program, results):
+    proc, mapped, painted = o.start(program, BARE_TITLE, MAIN_SIZE)
+    try:
+        time.sleep(SETTLE)
+        results["mapped"].append(mapped)
+        results["painted"].append(painted)
+        results["rss"].append(rss_mib(proc.pid))
+        results["idle_main"].append(idle_cpu_pct(proc.pid, o.idle))
+    finally:
+        proc.kill()
+        proc.wait()
+
+
+def run_program(o, program, results, watch_drawing):
+    proc, mapped, painted = o.start(program, TITLE, MAIN_SIZE)
+    try:
+        time.sleep(SETTLE)
+        results["mapped"].append(mapped)
+        results["painted"].append(painted)
+        results["rss"].append(rss_mib(proc.pid))
+        watch = o.damage(TITLE, o.idle) if watch_drawing else None
+        results["idle_main"].append(idle_cpu_pct(proc.pid, o.idle))
+        if watch:
+            results["drawing_main"] = parse_damage(watch.communicate()[0])
+        if not o.open_about():
+            results["about_missing"] = True
+            return
+        time.sleep(SETTLE)
+        watch = o.damage(TITLE, o.idle) if watch_drawing else None
+        results["idle_about"].append(idle_cpu_pct(proc.pid, o.idle))
+        if watch:
+            results["drawing_about"] = parse_damage(watch.communicate()[0])
+    finally:
+        proc.kill()
+        proc.wait()
+
+
+def median(values):
+    return statistics.median(values) if values else float("nan")
+
+
+def spread(values, unit, digits=1):
+    if not values:
+        return "-"
+    return f"{median(values):.{digits}f} {unit} ({min(values):.{digits}f}-{max(values):.{digits}f})"
+
+
+def verdict(ok):
+    return "within the goal" if ok else "OVER THE GOAL"
+
+
+def report(prog, bare, runs, idle):
+    print()
+    print(f"Periyodik Cetvel against a bare Qt window with 114 push buttons, {runs} runs each,")
+    print(f"alternating; median (min-max); idle CPU over {idle:g} s, in % of one core.")
+    print()
+    rows = [
+        ("start-up to window mapped", spread(prog["mapped"], "ms"), spread(bare["mapped"], "ms")),
+        ("start-up to first full paint", spread(prog["painted"], "ms"), spread(bare["painted"], "ms")),
+        ("resident memory (VmRSS)", spread(prog["rss"], "MiB"), spread(bare["rss"], "MiB")),
+        ("idle CPU, main window", spread(prog["idle_main"], "%", 2), spread(bare["idle_main"], "%", 2)),
+        ("idle CPU, about window open", spread(prog["idle_about"], "%", 2), "-"),
+    ]
+    print(f"{'':30} {'program':>28} {'bare window':>28}")
+    for name, a, b in rows:
+        print(f"{name:30} {a:>28} {b:>28}")
+    print()
+
+    ratio = median(prog["painted"]) / median(bare["painted"])
+    above = median(prog["rss"]) - median(bare["rss"])
+    print("Goals:")
+    print(f"  start-up (to first full paint): {ratio:.2f} x the bare window, goal at most "
+          f"{GOAL_STARTUP_RATIO:g} x: {verdict(ratio <= GOAL_STARTUP_RATIO)}")
+    print(f"  resident memory: {above:+.1f} MiB against the bare window, goal at most "
+          f"+{GOAL_MEMORY_ABOVE_MIB} MiB: {verdict(above <= GOAL_MEMORY_ABOVE_MIB)}")
+    main_idle = median(prog["idle_main"])
+    print(f"  idle CPU with the main window: {main_idle:.2f} %, goal below {GOAL_IDLE_MAIN_PCT:g} %: "
+          f"{verdict(main_idle < GOAL_IDLE_MAIN_PCT)}")
+    if prog.get("about_missing"):
+        print("  idle CPU with the about window: not measured, the about window did not open")
+    else:
+        about_idle = median(prog["idle_about"])
+        print(f"  idle CPU with the about window open: {about_idle:.2f} %, goal below "
+              f"{GOAL_IDLE_ABOUT_PCT:g} %: {verdict(about_idle < GOAL_IDLE_ABOUT_PCT)}")
+    print(f"  (CPU time is counted in ticks of {1000 / CLOCK_TICKS:g} ms: one tick over {idle:g} s "
+          f"is {100 / CLOCK_TICKS / idle:.2f} %)")
+    print()
+
+    print(f"What the animations draw into the windows while idling (first run, {idle:g} s):")
+    main = prog.get("drawing_main", {}).get(MAIN_SIZE, {})
+    print(f"  main window alone: {describe_drawing(main, idle, LOGO, 'logo')}")
+    if "drawing_about" in prog:
+        about = prog["drawing_about"]
+        print(f"  about window: {describe_drawing(about.get(ABOUT_SIZE, {}), idle, ABOUT_TEXT_AREA, 'scrolling text area')}")
+        print(f"  main window behind it: {describe_drawing(about.get(MAIN_SIZE, {}), idle, LOGO, 'logo')}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--bare", required=True)
+    parser.add_argument("--probe", required=True)
+    parser.add_argument("--runs", type=int, default=10)
+    parser.add_argument("--idle", type=float, default=10.0, help="seconds of idling per measure")
+    args = parser.parse_args()
+
+    keys = ("mapped", "painted", "rss", "idle_main", "idle_about")
+    prog = {k: [] for k in keys}
+    bare = {k: [] for k in keys}
+    o = Olcer(args.probe, args.idle)
+    try:
+        # One start of each first, not counted, so that both find the libraries in the page cache.
+        for program, title in ((args.bare, BARE_TITLE), (args.program, TITLE)):
+            proc = o.start(program, title, MAIN_SIZE)[0]
+            proc.kill()
+            proc.wait()
+        for i in range(args.runs):
+            print(f"run {i + 1}/{args.runs}", file=sys.stderr, flush=True)
+            order = [lambda: run_bare(o, args.bare, bare),
+                     lambda: run_program(o, args.program, prog, watch_drawing=(i == 0))]
+            for step in (order if i % 2 == 0 else order[::-1]):
+                step()
+    finally:
+        o.close()
+    report(prog, bare, args.runs, args.idle)
+
+
+if __name__ == "__main__":
+    main()
