@@ -1,7 +1,15 @@
 #include "ui/cetvelu.h"
 
 #include "app/surum.h"
+#include "ui/about.h"
+#include "ui/controls/bevel.h"
 #include "ui/controls/cellbutton.h"
+#include "ui/controls/gifanimator.h"
+#include "ui/controls/roundbutton.h"
+#include "ui/controls/statictext.h"
+#include "ui/controls/statusbar.h"
+#include "ui/gorunum.h"
+#include "ui/grupu.h"
 #include "ui/hucreler.h"
 #include "ui/pencere.h"
 #include "ui/sabitu.h"
@@ -14,8 +22,110 @@
 Tcetvelf *cetvelf = nullptr;
 
 namespace {
+
 constexpr QSize istemciBoyu(769, 479);
+
+// Colours of the frame.
+const QColor acikMavi(0x9D, 0xCE, 0xFF); // title bar, period labels, close button
+const QColor aGrubuRengi(0xD1, 0xD1, 0xA3);
+const QColor bGrubuRengi(0xFF, 0xC5, 0xA6);
+const QColor lacivert(0x00, 0x00, 0x80);
+const QColor mavi(0x00, 0x00, 0xFF);
+
+enum class Grup { A, B };
+
+// The eighteen group headers, by column. Their controls are numbered as in the
+// design: the A groups StaticText3 to StaticText12, the B groups from 13 on.
+struct GrupBasligi {
+    int no;
+    const char *yazi;
+    Grup grup;
+    const char *ipucu;
+};
+constexpr GrupBasligi grupBasliklari[] = {
+    {3, "1A", Grup::A, "Alkali metaller"},
+    {4, "2A", Grup::A, "Toprak alkali metaller"},
+    {13, "3B", Grup::B, ""},
+    {14, "4B", Grup::B, ""},
+    {15, "5B", Grup::B, ""},
+    {16, "6B", Grup::B, ""},
+    {17, "7B", Grup::B, ""},
+    {18, "8B", Grup::B, ""},
+    {19, "8B", Grup::B, ""},
+    {20, "8B", Grup::B, ""},
+    {21, "1B", Grup::B, ""},
+    {22, "2B", Grup::B, ""},
+    {5, "3A", Grup::A, "Toprak metalleri"},
+    {6, "4A", Grup::A, "Karbon grubu"},
+    {7, "5A", Grup::A, "Azot grubu"},
+    {8, "6A", Grup::A, "Oksijen grubu"},
+    {11, "7A", Grup::A, "Halojenler"},
+    {12, "8A", Grup::A, "Soygazlar(Asal gazlar)"},
+};
+constexpr int grupBasligiUstu = 42;
+constexpr int grupBasligiYuksekligi = 30;
+
+// Top of the label of each period, 1 to 7 (StaticText27 to StaticText33).
+constexpr int periyotUstleri[] = {86, 125, 163, 202, 241, 279, 318};
+constexpr int ilkPeriyotNo = 27;
+constexpr QRect periyotAlani(3, 0, 55, 20);
+
+struct KategoriSozcugu {
+    int no;
+    QPoint yer;
+    const char *yazi;
+    Kategori kategori;
+};
+constexpr KategoriSozcugu kategoriSozcukleri[] = {
+    {23, {239, 88}, "Metal", Kategori::Metal},
+    {24, {290, 88}, "Ametal", Kategori::Ametal},
+    {25, {350, 88}, "Soygaz", Kategori::Soygaz},
+    {26, {413, 88}, "Yarımetal", Kategori::Yarimetal},
+};
+
+// In this order, so that "SIVI" lies over "KATI" where they overlap.
+struct HalPaneli {
+    int no;
+    int sol;
+    const char *yazi;
+    Hal hal;
+    const char *ipucu;
+};
+constexpr HalPaneli halPanelleri[] = {
+    {2, 237, "KATI", Hal::Kati, "Katı"},
+    {3, 296, "SIVI", Hal::Sivi, "Sıvı"},
+    {4, 356, "GAZ", Hal::Gaz, "Gaz"},
+    {5, 416, "YAPAY", Hal::Yapay, "Yapay"},
+};
+constexpr int halPaneliUstu = 118;
+constexpr QSize halPaneliBoyu(60, 25);
+
+struct SatirBasligi {
+    int no;
+    QPoint yer;
+    const char *yazi;
+};
+constexpr SatirBasligi satirBasliklari[] = {
+    {9, {124, 385}, "Lantanitler"},
+    {10, {136, 419}, "Aktinitler"},
+};
+
+constexpr QRect ayiriciAlani(64, 357, 697, 2);
+constexpr QPoint satirCizgileri[] = {{119, 377}, {119, 410}, {119, 444}}; // Bevel2 to Bevel4
+constexpr QSize satirCizgisiBoyu(95, 2);
+
+const QString logoDosyasi = QStringLiteral(":/assets/logo.gif");
+
+QString metin(const char *utf8) { return QString::fromUtf8(utf8); }
+
+template <typename T>
+T *adlandir(T *nesne, const QString &ad)
+{
+    nesne->setObjectName(ad);
+    return nesne;
 }
+
+} // namespace
 
 Tcetvelf::Tcetvelf(QWidget *parent)
     : QWidget(parent)
@@ -29,10 +139,11 @@ Tcetvelf::Tcetvelf(QWidget *parent)
 
     kapat->setObjectName(QStringLiteral("kapat"));
     kapat->setShortcut(Qt::Key_Escape);
-    connect(kapat, &QAction::triggered, this, &QWidget::close);
+    connect(kapat, &QAction::triggered, this, &Tcetvelf::kapatExecute);
     addAction(kapat);
 
     hucreleriKur();
+    cerceveyiKur();
 }
 
 void Tcetvelf::hucreleriKur()
@@ -49,9 +160,146 @@ void Tcetvelf::hucreleriKur()
     }
 }
 
+void Tcetvelf::cerceveyiKur()
+{
+    Panel1 = adlandir(new Panel(metin("ZENTORA Ardelio Periyodik Cetvel"), acikMavi, yaziTipi(msSansSerif, 16, true),
+                                lacivert, this),
+                      QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, width(), 30);
+
+    RoundButton1 = adlandir(new RoundButton(QStringLiteral("Kapat"), acikMavi, lacivert, mavi, this),
+                            QStringLiteral("RoundButton1"));
+    RoundButton1->setFont(yaziTipi(msSansSerif, 11, true));
+    RoundButton1->setGeometry(4, 40, 55, 33);
+    RoundButton1->setCursor(Qt::PointingHandCursor);
+    RoundButton1->setToolTip(QStringLiteral("Kapat (Esc)"));
+    connect(RoundButton1, &RoundButton::clicked, this, &Tcetvelf::kapatExecute);
+
+    grupBasliklariniKur();
+    periyotlariKur();
+    lejantlariKur();
+    cizgileriKur();
+
+    RxGIFAnimator1 = adlandir(new GifAnimator(logoDosyasi, this), QStringLiteral("RxGIFAnimator1"));
+    RxGIFAnimator1->setGeometry(3, 367, 93, 80);
+    RxGIFAnimator1->setCursor(Qt::PointingHandCursor);
+    RxGIFAnimator1->setAccessibleName(QStringLiteral("Logo"));
+    connect(RxGIFAnimator1, &GifAnimator::clicked, this, &Tcetvelf::RxGIFAnimator1Click);
+
+    StatusBar1 = adlandir(new StatusBar(this), QStringLiteral("StatusBar1"));
+    StatusBar1->setGeometry(0, 460, width(), 19);
+    StatusBar1->setBolmeler({{QStringLiteral(" ZENTORA"), 75}, {QString(), 0}});
+}
+
+void Tcetvelf::grupBasliklariniKur()
+{
+    const QFont yazi = yaziTipi(msSansSerif, 13, true);
+    const QColor yaziRengi = palette().color(QPalette::WindowText);
+    int sutun = 1;
+    for (const GrupBasligi &b : grupBasliklari) {
+        auto *baslik = adlandir(new StaticText(metin(b.yazi), b.grup == Grup::A ? aGrubuRengi : bGrubuRengi, yazi,
+                                               yaziRengi, Qt::AlignHCenter | Qt::AlignTop, this),
+                                QStringLiteral("StaticText%1").arg(b.no));
+        baslik->setGeometry(hucreSol(sutun) - hucreKenari, grupBasligiUstu, hucreAdimi, grupBasligiYuksekligi);
+        baslik->setToolTip(metin(b.ipucu));
+        baslik->setCursor(Qt::PointingHandCursor);
+        ++sutun;
+    }
+    StaticText3 = findChild<StaticText *>(QStringLiteral("StaticText3"));
+    StaticText11 = findChild<StaticText *>(QStringLiteral("StaticText11"));
+    StaticText12 = findChild<StaticText *>(QStringLiteral("StaticText12"));
+    connect(StaticText3, &StaticText::clicked, this, &Tcetvelf::StaticText3Click);
+    connect(StaticText11, &StaticText::clicked, this, &Tcetvelf::StaticText11Click);
+    connect(StaticText12, &StaticText::clicked, this, &Tcetvelf::StaticText12Click);
+}
+
+void Tcetvelf::periyotlariKur()
+{
+    const QFont yazi = yaziTipi(msSansSerif, 11, true);
+    const QColor yaziRengi = palette().color(QPalette::WindowText);
+    int periyot = 1;
+    for (const int ust : periyotUstleri) {
+        const QString ad = QStringLiteral("%1.Periyot").arg(periyot);
+        auto *etiket = adlandir(new StaticText(ad + QLatin1Char(' '), acikMavi, yazi, yaziRengi,
+                                               Qt::AlignHCenter | Qt::AlignTop, this),
+                                QStringLiteral("StaticText%1").arg(ilkPeriyotNo + periyot - 1));
+        etiket->setGeometry(periyotAlani.translated(0, ust));
+        etiket->setToolTip(ad);
+        etiket->setCursor(Qt::PointingHandCursor);
+        ++periyot;
+    }
+}
+
+void Tcetvelf::lejantlariKur()
+{
+    const QFont sozcukYazisi = yaziTipi(msSansSerif, 13, true);
+    for (const KategoriSozcugu &k : kategoriSozcukleri) {
+        auto *sozcuk = adlandir(new StaticText(metin(k.yazi), Qt::white, sozcukYazisi,
+                                               QColor::fromRgb(kategoriRengi(k.kategori)), Qt::AlignLeft, this),
+                                QStringLiteral("StaticText%1").arg(k.no));
+        sozcuk->setFrameShape(QFrame::NoFrame);
+        sozcuk->move(k.yer);
+        sozcuk->adjustSize();
+    }
+
+    const QFont panelYazisi = yaziTipi(msSansSerif, 11, true);
+    for (const HalPaneli &h : halPanelleri) {
+        auto *panel = adlandir(new Panel(metin(h.yazi), QColor::fromRgb(halRengi(h.hal)), panelYazisi, Qt::white, this),
+                               QStringLiteral("Panel%1").arg(h.no));
+        panel->setGeometry(QRect(QPoint(h.sol, halPaneliUstu), halPaneliBoyu));
+        panel->setToolTip(metin(h.ipucu));
+        panel->setCursor(Qt::PointingHandCursor);
+    }
+}
+
+void Tcetvelf::cizgileriKur()
+{
+    Bevel1 = adlandir(new Bevel(this), QStringLiteral("Bevel1"));
+    Bevel1->setGeometry(ayiriciAlani);
+    int no = 2;
+    for (const QPoint &yer : satirCizgileri) {
+        auto *cizgi = adlandir(new Bevel(this), QStringLiteral("Bevel%1").arg(no++));
+        cizgi->setGeometry(QRect(yer, satirCizgisiBoyu));
+    }
+
+    const QFont yazi = yaziTipi(msSansSerif, 13, true);
+    for (const SatirBasligi &s : satirBasliklari) {
+        auto *baslik = adlandir(new StaticText(metin(s.yazi), Qt::white, yazi, Qt::black, Qt::AlignLeft, this),
+                                QStringLiteral("StaticText%1").arg(s.no));
+        baslik->setFrameShape(QFrame::NoFrame);
+        baslik->move(s.yer);
+        baslik->adjustSize();
+    }
+}
+
 void Tcetvelf::RxSpeedButton1Click(const HucreKaydi &hucre)
 {
     sabitf->elementGoster(hucre.AtomNo);
+}
+
+void Tcetvelf::StaticText3Click()
+{
+    grupf->sinifGoster(QStringLiteral("Alkali Metaller"));
+}
+
+void Tcetvelf::StaticText11Click()
+{
+    grupf->sinifGoster(QStringLiteral("Halojenler"));
+}
+
+void Tcetvelf::StaticText12Click()
+{
+    grupf->sinifGoster(QStringLiteral("Soygazlar"));
+}
+
+void Tcetvelf::RxGIFAnimator1Click()
+{
+    AboutF->ShowModal();
+}
+
+void Tcetvelf::kapatExecute()
+{
+    close();
 }
 
 void Tcetvelf::FormShow()

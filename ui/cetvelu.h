@@ -4,9 +4,15 @@
 
 #include <array>
 
+class Bevel;
 class CellButton;
+class GifAnimator;
 class IlkYerlesim;
+class Panel;
 class QAction;
+class RoundButton;
+class StaticText;
+class StatusBar;
 struct HucreKaydi;
 
 // The main window: the periodic table. Closing it ends the program.
@@ -23,7 +29,23 @@ public:
 
     QAction *kapat;
 
+    // The frame around the cells.
+    Panel *Panel1;
+    RoundButton *RoundButton1;
+    StaticText *StaticText3;  // header 1A
+    StaticText *StaticText11; // header 7A
+    StaticText *StaticText12; // header 8A
+    Bevel *Bevel1;
+    GifAnimator *RxGIFAnimator1;
+    StatusBar *StatusBar1;
+
     void RxSpeedButton1Click(const HucreKaydi &hucre);
+    void StaticText3Click();
+    void StaticText11Click();
+    void StaticText12Click();
+    void RxGIFAnimator1Click();
+    // Run by the close button and by kapat: closes the window, ending the program.
+    void kapatExecute();
 
 protected:
     void FormShow();
@@ -33,6 +55,11 @@ protected:
 
 private:
     void hucreleriKur();
+    void cerceveyiKur();
+    void grupBasliklariniKur();
+    void periyotlariKur();
+    void lejantlariKur();
+    void cizgileriKur();
 
     std::array<CellButton *, 114> hucreDugmeleri{};
     IlkYerlesim *yerlesim;

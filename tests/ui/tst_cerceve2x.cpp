@@ -1,0 +1,114 @@
+// The logo and the close button on a high-density screen (everything scaled
+// by two): the double-size animation is drawn into the same logical area.
+
+#include "fixture.h"
+#include "gifornegi.h"
+
+#include "ui/controls/gifanimator.h"
+#include "ui/controls/roundbutton.h"
+
+#include <QTest>
+
+class TestCerceve2x : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void ikiKatResim_data();
+    void ikiKatResim();
+    void logo();
+    void kapatDugmesi();
+};
+
+void TestCerceve2x::initTestCase()
+{
+    QCOMPARE(qApp->devicePixelRatio(), 2.0);
+    programiKur();
+    cetvelf->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cetvelf));
+}
+
+void TestCerceve2x::cleanupTestCase()
+{
+    programiKaldir();
+}
+
+void TestCerceve2x::ikiKatResim_data()
+{
+    QTest::addColumn<QByteArray>("ikiKat");
+    QTest::addColumn<QStringList>("beklenen"); // device pixels of the logical 2 x 2 area
+    QTest::newRow("double-size variant") << ornekGif(QSize(4, 4), {{QRect(0, 0, 4, 4), {"yymm", "yymm", "kkkk", "k..k"}}})
+                                         << QStringList{"yymm", "yymm", "kkkk", "kbbk"};
+    QTest::newRow("no variant: the picture is scaled") << QByteArray() << QStringList(4, "kkkk");
+    QTest::newRow("variant with another frame count")
+        << ornekGif(QSize(4, 4), {duzKare(QRect(0, 0, 4, 4), 'y'), duzKare(QRect(0, 0, 4, 4), 'm')})
+        << QStringList(4, "kkkk");
+}
+
+void TestCerceve2x::ikiKatResim()
+{
+    QFETCH(QByteArray, ikiKat);
+    QFETCH(QStringList, beklenen);
+    QWidget zemin;
+    QPalette renkler = zemin.palette();
+    renkler.setColor(QPalette::Window, Qt::white);
+    zemin.setPalette(renkler);
+    zemin.setAutoFillBackground(true);
+    zemin.resize(20, 20);
+    auto *animasyon = new GifAnimator(&zemin);
+    animasyon->setGeometry(4, 4, 2, 2);
+    QVERIFY(animasyon->yukle(ornekGif(QSize(2, 2), {duzKare(QRect(0, 0, 2, 2), 'k')}), ikiKat));
+    zemin.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&zemin));
+
+    const QImage resim = zemin.grab(animasyon->geometry()).toImage();
+    QCOMPARE(resim.size(), QSize(4, 4));
+    const QMap<QChar, QRgb> renk{{'k', 0xFFFF0000}, {'y', 0xFF00FF00}, {'m', 0xFF0000FF}, {'b', 0xFFFFFFFF}};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            QCOMPARE(resim.pixel(x, y), renk[beklenen[y][x]]);
+}
+
+void TestCerceve2x::logo()
+{
+    GifAnimator *logo = cetvelf->RxGIFAnimator1;
+    QVERIFY(logo->ikiKatVar());
+    QCOMPARE(logo->resimBoyu(), QSize(93, 80));
+    QCOMPARE(logo->size(), QSize(93, 80));
+    QCOMPARE(logo->resim().size(), QSize(186, 160));
+    const int ilk = logo->kare();
+    QTRY_VERIFY_WITH_TIMEOUT(logo->kare() != ilk, 1000);
+    QCOMPARE(logo->resim().size(), QSize(186, 160));
+}
+
+// The outline stays one logical pixel wide, on the same sides of the diagonal.
+void TestCerceve2x::kapatDugmesi()
+{
+    RoundButton *dugme = cetvelf->RoundButton1;
+    dugme->setDown(false);
+    QTest::mousePress(dugme, Qt::LeftButton, {}, dugme->rect().center());
+    const QImage resim = cetvelf->grab(dugme->geometry()).toImage();
+    QTest::mouseRelease(dugme, Qt::LeftButton, {}, QPoint(-50, -50));
+    QCOMPARE(resim.size(), QSize(110, 66));
+    QCOMPARE(resim.pixelColor(54, 0), QColor(Qt::black));
+    QCOMPARE(resim.pixelColor(54, 1), QColor(Qt::black));
+    QCOMPARE(resim.pixelColor(54, 2), QColor(0x9D, 0xCE, 0xFF));
+    QCOMPARE(resim.pixelColor(54, 65), QColor(Qt::white));
+    QCOMPARE(resim.pixelColor(54, 64), QColor(Qt::white));
+    QCOMPARE(resim.pixelColor(54, 63), QColor(0x9D, 0xCE, 0xFF));
+    QCOMPARE(resim.pixelColor(0, 0), QColor(Qt::white));
+    QVERIFY(cetvelf->isVisible());
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication uygulama(argc, argv);
+    TestCerceve2x test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_cerceve2x.moc"
