@@ -4,6 +4,7 @@
 #   cmake -D BUILD_DIR=... -D ROOT=... -D PACKAGE=... -D APP_ID=...
 #         [-D DESKTOP_FILE_VALIDATE=...] [-D APPSTREAMCLI=...] -P check-install.cmake
 
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${ROOT})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${ROOT}/usr
                 RESULT_VARIABLE result OUTPUT_QUIET)
