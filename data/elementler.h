@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 // One element's record: fifteen texts, shown as they stand on the element card.
@@ -23,7 +24,8 @@ struct ElementKaydi {
     std::string EldeEdilis;
 
     static constexpr int sutunSayisi = 15;
-    // Column k, 1 <= k <= 15, in the order of the fields above.
+    // Column k, 1 <= k <= 15, in the order of the fields above (any other k
+    // yields an empty text).
     const std::string &sutun(int k) const;
 };
 
@@ -33,7 +35,10 @@ inline constexpr int elementSayisi = 114;
 class ElementTablosu {
 public:
     ElementTablosu();
-    const ElementKaydi &operator[](int atomNo) const { return kayitlar[atomNo - 1]; }
+    const ElementKaydi &operator[](int atomNo) const
+    {
+        return kayitlar[static_cast<std::size_t>(atomNo - 1)];
+    }
 
 private:
     std::array<ElementKaydi, elementSayisi> kayitlar;

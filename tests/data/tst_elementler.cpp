@@ -1,0 +1,625 @@
+// Tests of the built-in element table and its number forms.
+//
+// The expected fixed texts (the name list, the class, structure and discovery
+// tables, the placements of "Bilinmiyor" and empty texts, six whole records)
+// are written out here independently, not copied from the table under test.
+// The derived figures (kelvin, Fahrenheit, neutrons) are recomputed here from
+// the Celsius figure or the mass, and the number form is checked with printf-style formatting
+// rather than with the formatter under test.
+
+#include "data/elementler.h"
+#include "data/sayibicimi.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+QString q(const std::string &metin) { return QString::fromStdString(metin); }
+
+const QString bilinmiyor = QStringLiteral("Bilinmiyor");
+
+// A set of atomic numbers: single numbers and ranges.
+struct Aralik {
+    int ilk;
+    int son;
+};
+
+bool icinde(int z, std::initializer_list<Aralik> araliklar)
+{
+    for (const Aralik &a : araliklar)
+        if (z >= a.ilk && z <= a.son)
+            return true;
+    return false;
+}
+
+// Names and symbols of all records.
+struct AdSembol {
+    const char *ad;
+    const char *sembol;
+};
+
+const AdSembol adlar[114] = {
+    {"Hidrojen", "H"}, {"Helyum", "He"}, {"Lityum", "Li"}, {"Berilyum", "Be"}, {"Bor", "B"},
+    {"Karbon", "C"}, {"Azot", "N"}, {"Oksijen", "O"}, {"Flor", "F"}, {"Neon", "Ne"},
+    {"Sodyum", "Na"}, {"Magnezyum", "Mg"}, {"Alüminyum", "Al"}, {"Silisyum", "Si"}, {"Fosfor", "P"},
+    {"Kükürt", "S"}, {"Klor", "Cl"}, {"Argon", "Ar"}, {"Potasyum", "K"}, {"Kalsiyum", "Ca"},
+    {"Skandiyum", "Sc"}, {"Titanyum", "Ti"}, {"Vanadyum", "V"}, {"Krom", "Cr"}, {"Mangan", "Mn"},
+    {"Demir", "Fe"}, {"Kobalt", "Co"}, {"Nikel", "Ni"}, {"Bakır", "Cu"}, {"Çinko", "Zn"},
+    {"Galyum", "Ga"}, {"Germanyum", "Ge"}, {"Arsenik", "As"}, {"Selenyum", "Se"}, {"Brom", "Br"},
+    {"Kripton", "Kr"}, {"Rubidyum", "Rb"}, {"Stronsiyum", "Sr"}, {"İtriyum", "Y"}, {"Zirkonyum", "Zr"},
+    {"Niyobyum", "Nb"}, {"Molibden", "Mo"}, {"Teknesyum", "Tc"}, {"Rutenyum", "Ru"}, {"Rodyum", "Rh"},
+    {"Palladyum", "Pd"}, {"Gümüş", "Ag"}, {"Kadmiyum", "Cd"}, {"İndiyum", "In"}, {"Kalay", "Sn"},
+    {"Antimon", "Sb"}, {"Tellür", "Te"}, {"İyot", "I"}, {"Ksenon", "Xe"}, {"Sezyum", "Cs"},
+    {"Baryum", "Ba"}, {"Lantan", "La"}, {"Seryum", "Ce"}, {"Praseodmiyum", "Pr"}, {"Neodinyum", "Nd"},
+    {"Prometyum", "Pm"}, {"Samaryum", "Sm"}, {"Europyum", "Eu"}, {"Gadalinyum", "Gd"}, {"Terbiyum", "Tb"},
+    {"Disprosyum", "Dy"}, {"Holmiyum", "Ho"}, {"Erbiyum", "Er"}, {"Tulyum", "Tm"}, {"Yiterbiyum", "Yb"},
+    {"Lutesyum", "Lu"}, {"Hafniyum", "Hf"}, {"Tantal", "Ta"}, {"Tungsten", "W"}, {"Renyum", "Re"},
+    {"Osmiyum", "Os"}, {"İridyum", "Ir"}, {"Platin", "Pt"}, {"Altın", "Au"}, {"Civa", "Hg"},
+    {"Talyum", "TI"}, {"Kurşun", "Pb"}, {"Bizmut", "Bi"}, {"Polonyum", "Po"}, {"Astanin", "At"},
+    {"Radon", "Rn"}, {"Fransiyum", "Fr"}, {"Radyum", "Ra"}, {"Aktinyum", "Ac"}, {"Toryum", "Th"},
+    {"Protoaktinyum", "Pa"}, {"Uranyum", "U"}, {"Neptünyum", "Np"}, {"Plütonyum", "Pu"}, {"Amerikiyum", "Am"},
+    {"Küriyum", "Cm"}, {"Berkelyum", "Bk"}, {"Kaliforniyum", "Cf"}, {"Einsteinyum", "Es"}, {"Fermiyum", "Fm"},
+    {"Mendeleviyum", "Md"}, {"Nobelyum", "No"}, {"Lawrensiyum", "Lr"}, {"Rutherfordiyum", "Rf"}, {"Dubniyum", "Db"},
+    {"Seaborgiyum", "Sg"}, {"Bohriyum", "Bh"}, {"Hassiyum", "Hs"}, {"Meitneriyum", "Mt"}, {"Ununnilyum", "Uun"},
+    {"Unununyum", "Uuu"}, {"Ununbiyum", "Uub"}, {"Ununtriyum", "Uut"}, {"Ununquadiyum", "Uuq"},
+};
+
+// Class of every record.
+QString beklenenSinif(int z)
+{
+    if (z == 1) return QStringLiteral("Hidrojen");
+    if (icinde(z, {{3, 3}, {11, 11}, {19, 19}, {37, 37}, {55, 55}, {87, 87}}))
+        return QStringLiteral("Alkali Metaller");
+    if (icinde(z, {{4, 4}, {12, 12}, {20, 20}, {38, 38}, {56, 56}, {88, 88}}))
+        return QStringLiteral("Toprak Alkali Metaller");
+    if (icinde(z, {{21, 30}, {39, 48}, {72, 80}, {104, 110}, {112, 112}}))
+        return QStringLiteral("Geçiş Elementleri");
+    if (z == 111) return QStringLiteral("Geçiş Metalleri");
+    if (icinde(z, {{13, 13}, {31, 32}, {49, 51}, {81, 84}}))
+        return QStringLiteral("Diğer Metaller");
+    if (icinde(z, {{5, 8}, {14, 16}, {33, 34}, {52, 52}}))
+        return QStringLiteral("Ametaller");
+    if (icinde(z, {{9, 9}, {17, 17}, {35, 35}, {53, 53}, {85, 85}}))
+        return QStringLiteral("Halojenler");
+    if (icinde(z, {{2, 2}, {10, 10}, {18, 18}, {36, 36}, {54, 54}, {86, 86}}))
+        return QStringLiteral("Soygazlar");
+    if (icinde(z, {{57, 71}})) return QStringLiteral("Lantanitler (Nadir bulunuyor.)");
+    if (z == 89) return QStringLiteral("Nadir bulunuyor");
+    if (icinde(z, {{90, 103}})) return QStringLiteral("Aktinitler");
+    if (z == 113 || z == 114) return QString();
+    return QStringLiteral("<no class>");
+}
+
+// Crystal structure of every record.
+QString beklenenYapi(int z)
+{
+    if (icinde(z, {{3, 3}, {8, 11}, {13, 14}, {18, 20}, {23, 26}, {28, 29}, {32, 32}, {36, 38},
+                   {41, 42}, {45, 47}, {54, 56}, {58, 58}, {63, 63}, {70, 70}, {73, 74},
+                   {77, 79}, {82, 82}, {86, 90}}))
+        return QStringLiteral("Kübik");
+    if (icinde(z, {{2, 2}, {6, 7}, {12, 12}, {21, 22}, {27, 27}, {30, 30}, {34, 34}, {39, 40},
+                   {43, 44}, {48, 48}, {52, 52}, {57, 57}, {59, 61}, {64, 69}, {71, 72},
+                   {75, 76}, {81, 81}, {95, 95}}))
+        return QStringLiteral("Hekzagonal");
+    if (z == 1) return QStringLiteral("Hekzogonal");
+    if (z == 4) return QStringLiteral("Hekzoganal");
+    if (icinde(z, {{16, 17}, {31, 31}, {35, 35}, {53, 53}, {91, 93}}))
+        return QStringLiteral("Orthorhombic");
+    if (icinde(z, {{5, 5}, {33, 33}, {51, 51}, {62, 62}, {80, 80}, {83, 83}}))
+        return QStringLiteral("Rhombohedral");
+    if (icinde(z, {{15, 15}, {84, 84}, {94, 94}})) return QStringLiteral("Monoclinic");
+    if (icinde(z, {{49, 50}})) return QStringLiteral("Tetragonal");
+    if (icinde(z, {{85, 85}, {96, 112}})) return bilinmiyor;
+    if (z == 113 || z == 114) return QString();
+    return QStringLiteral("<no structure>");
+}
+
+// Time-of-discovery texts; a null QString means "a year".
+QString beklenenTarihMetni(int z)
+{
+    if (icinde(z, {{6, 6}, {16, 16}, {33, 33}, {82, 83}})) return QStringLiteral("Antik Çağ");
+    if (z == 51) return QStringLiteral("Antik Çağda");
+    if (z == 29 || z == 47) return QStringLiteral("Çok eski zamanlardan beri biliniyor.");
+    if (z == 80) return QStringLiteral("Çok eski zamanlardan beri biliniyor");
+    if (z == 50) return QStringLiteral("Tunç devrinden bu yana bilinmektedir");
+    if (z == 79) return QStringLiteral("Tahminen milattan önce 3000 yılı");
+    if (z == 26) return bilinmiyor;
+    if (z == 113 || z == 114) return QStringLiteral("");
+    return QString();
+}
+
+bool kesfedilmemis(int z) { return z == 113 || z == 114; }
+bool parantezliYigin(int z) { return icinde(z, {{43, 43}, {61, 61}, {84, 89}, {93, 112}}); }
+bool erimeBilinmiyor(int z) { return icinde(z, {{61, 61}, {97, 112}}); }
+bool kaynamaBilinmiyor(int z) { return icinde(z, {{61, 61}, {91, 91}, {96, 112}}); }
+bool yogunlukBilinmiyor(int z) { return icinde(z, {{85, 85}, {87, 87}, {97, 112}}); }
+bool kasifBilinmiyor(int z)
+{
+    return icinde(z, {{6, 6}, {16, 16}, {26, 26}, {29, 29}, {33, 33}, {47, 47}, {50, 51},
+                      {79, 80}, {82, 83}, {110, 110}});
+}
+// The elements that are gases at 0 degC and 1 atm.
+bool gaz(int z) { return icinde(z, {{1, 2}, {7, 10}, {17, 18}, {36, 36}, {54, 54}, {86, 86}}); }
+
+// The one number form: "-", digits without leading zeros (a single "0"
+// below 1), ".", digits; no exponent, no grouping.
+const QRegularExpression sayiDeseni(QStringLiteral("^-?(0|[1-9][0-9]*)\\.[0-9]+$"));
+
+// Significant digits of a decimal text: sign, point, leading and trailing
+// zeros removed ("2750.0" -> 3, "0.0001786" -> 4).
+int anlamliBasamak(const QString &metin)
+{
+    QString basamaklar = metin;
+    basamaklar.remove(QLatin1Char('-'));
+    basamaklar.remove(QLatin1Char('.'));
+    while (basamaklar.startsWith(QLatin1Char('0')))
+        basamaklar.remove(0, 1);
+    while (basamaklar.endsWith(QLatin1Char('0')))
+        basamaklar.chop(1);
+    return basamaklar.isEmpty() ? 1 : int(basamaklar.size());
+}
+
+// The fewest significant digits with which printf's %e writes a text that
+// reads back to the float v.
+int enAzBasamak(float v)
+{
+    for (int p = 1; p <= 9; ++p) {
+        char tampon[64];
+        std::snprintf(tampon, sizeof tampon, "%.*e", p - 1, double(v));
+        if (std::strtof(tampon, nullptr) == v)
+            return p;
+    }
+    return 9;
+}
+
+// Checks that metin is in the number form and returns its float value.
+float sayiDenetle(const QString &metin)
+{
+    [&] {
+        QVERIFY2(sayiDeseni.match(metin).hasMatch(), qPrintable(metin));
+        const QString kesir = metin.section(QLatin1Char('.'), 1);
+        QVERIFY2(kesir == QLatin1String("0") || !kesir.endsWith(QLatin1Char('0')),
+                 qPrintable(metin + QStringLiteral(": trailing zero")));
+    }();
+    const QByteArray bayt = metin.toLatin1();
+    const float v = std::strtof(bayt.constData(), nullptr);
+    [&] {
+        QVERIFY2(std::isfinite(v), qPrintable(metin));
+        QVERIFY2(anlamliBasamak(metin) == enAzBasamak(v),
+                 qPrintable(metin + QStringLiteral(" is not the shortest form of its float")));
+    }();
+    return v;
+}
+
+const QRegularExpression sicaklikDeseni(
+    QStringLiteral("^(\\S+) \u00B0C \\((\\S+) \u00B0K, (\\S+) \u00B0F\\)$"));
+const QRegularExpression yiginDeseni(QStringLiteral("^(\\S+) amu$"));
+const QRegularExpression parantezliYiginDeseni(QStringLiteral("^\\((\\S+)\\) amu$"));
+const QRegularExpression yogunlukDeseni(QStringLiteral("^(\\S+) g/cm3$"));
+
+// Checks a temperature text and returns its Celsius figure.
+float sicaklikDenetle(const QString &metin)
+{
+    const QRegularExpressionMatch m = sicaklikDeseni.match(metin);
+    [&] { QVERIFY2(m.hasMatch(), qPrintable(metin)); }();
+    if (!m.hasMatch())
+        return NAN;
+    const float c = sayiDenetle(m.captured(1));
+    const float k = sayiDenetle(m.captured(2));
+    const float f = sayiDenetle(m.captured(3));
+    // K and F from C in double precision, then float.
+    const float beklenenK = static_cast<float>(double(c) + 273.15);
+    const float beklenenF = static_cast<float>(double(c) * 1.8 + 32.0);
+    // Exact equality: QCOMPARE would compare floats fuzzily.
+    [&] {
+        QVERIFY2(k == beklenenK, qPrintable(metin + QStringLiteral(": kelvin")));
+        QVERIFY2(f == beklenenF, qPrintable(metin + QStringLiteral(": Fahrenheit")));
+    }();
+    return c;
+}
+
+// Checks a mass text and returns its figure.
+float yiginDenetle(int z, const QString &metin)
+{
+    const QRegularExpressionMatch m =
+        (parantezliYigin(z) ? parantezliYiginDeseni : yiginDeseni).match(metin);
+    [&] { QVERIFY2(m.hasMatch(), qPrintable(metin)); }();
+    if (!m.hasMatch())
+        return NAN;
+    const float v = sayiDenetle(m.captured(1));
+    if (parantezliYigin(z))
+        [&] { QVERIFY2(v == std::floor(v), qPrintable(metin + QStringLiteral(": not a mass number"))); }();
+    return v;
+}
+
+} // namespace
+
+class TstElementler : public QObject {
+    Q_OBJECT
+
+    // One row per record, 1 to 114; the per-record tests share these rows.
+    static void kayitSatirlari();
+
+private slots:
+    void sayiBicimi_data();
+    void sayiBicimi();
+    void sicaklikBicimi_data();
+    void sicaklikBicimi();
+    void dereceIsaretiUtf8();
+
+    void sutunSirasi();
+
+    void adVeSembol_data() { kayitSatirlari(); }
+    void adVeSembol();
+    void sinifVeYapi_data() { kayitSatirlari(); }
+    void sinifVeYapi();
+    void bulunusTarihi_data() { kayitSatirlari(); }
+    void bulunusTarihi();
+    void bulusuYapan_data() { kayitSatirlari(); }
+    void bulusuYapan();
+    void yiginVeNotron_data() { kayitSatirlari(); }
+    void yiginVeNotron();
+    void sicakliklar_data() { kayitSatirlari(); }
+    void sicakliklar();
+    void yogunluk_data() { kayitSatirlari(); }
+    void yogunluk();
+    void protonElektron_data() { kayitSatirlari(); }
+    void protonElektron();
+    void dizilisVeAciklamalar_data() { kayitSatirlari(); }
+    void dizilisVeAciklamalar();
+    void makulDegerler_data() { kayitSatirlari(); }
+    void makulDegerler();
+    void ilkVeSonKayit();
+
+    void yillarinAraligi();
+
+    void tamKayit_data();
+    void tamKayit();
+};
+
+void TstElementler::sayiBicimi_data()
+{
+    QTest::addColumn<float>("deger");
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("83.8") << 83.8f << QStringLiteral("83.8");
+    QTest::newRow("5.0") << 5.0f << QStringLiteral("5.0");
+    QTest::newRow("0.08988") << 0.08988f << QStringLiteral("0.08988");
+    QTest::newRow("whole") << 1535.0f << QStringLiteral("1535.0");
+    QTest::newRow("negative") << -259.14f << QStringLiteral("-259.14");
+    QTest::newRow("small") << 0.0001786f << QStringLiteral("0.0001786");
+    QTest::newRow("no grouping") << 12345.5f << QStringLiteral("12345.5");
+    QTest::newRow("zero") << 0.0f << QStringLiteral("0.0");
+    QTest::newRow("residue") << 18.9984032f << QStringLiteral("18.998404");
+    // Worked examples: K and F of -259.14, 180.54, 1535.0.
+    QTest::newRow("K -259.14") << static_cast<float>(double(-259.14f) + 273.15) << QStringLiteral("14.009985");
+    QTest::newRow("F -259.14") << static_cast<float>(double(-259.14f) * 1.8 + 32.0) << QStringLiteral("-434.45203");
+    QTest::newRow("K 180.54") << static_cast<float>(double(180.54f) + 273.15) << QStringLiteral("453.69");
+    QTest::newRow("F 180.54") << static_cast<float>(double(180.54f) * 1.8 + 32.0) << QStringLiteral("356.972");
+    QTest::newRow("K 1535.0") << static_cast<float>(double(1535.0f) + 273.15) << QStringLiteral("1808.15");
+    QTest::newRow("F 1535.0") << static_cast<float>(double(1535.0f) * 1.8 + 32.0) << QStringLiteral("2795.0");
+}
+
+void TstElementler::sayiBicimi()
+{
+    QFETCH(float, deger);
+    QFETCH(QString, metin);
+    QCOMPARE(q(sayiMetni(deger)), metin);
+    QVERIFY(sayiDenetle(metin) == deger); // exact, not fuzzy
+}
+
+void TstElementler::sicaklikBicimi_data()
+{
+    QTest::addColumn<float>("celsius");
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("-259.14") << -259.14f << QStringLiteral("-259.14 °C (14.009985 °K, -434.45203 °F)");
+    QTest::newRow("-252.87") << -252.87f << QStringLiteral("-252.87 °C (20.280005 °K, -423.166 °F)");
+    QTest::newRow("180.54") << 180.54f << QStringLiteral("180.54 °C (453.69 °K, 356.972 °F)");
+    QTest::newRow("1347.0") << 1347.0f << QStringLiteral("1347.0 °C (1620.15 °K, 2456.6 °F)");
+    QTest::newRow("1535.0") << 1535.0f << QStringLiteral("1535.0 °C (1808.15 °K, 2795.0 °F)");
+    QTest::newRow("2750.0") << 2750.0f << QStringLiteral("2750.0 °C (3023.15 °K, 4982.0 °F)");
+}
+
+void TstElementler::sicaklikBicimi()
+{
+    QFETCH(float, celsius);
+    QFETCH(QString, metin);
+    QCOMPARE(q(sicaklikMetni(celsius)), metin);
+}
+
+void TstElementler::dereceIsaretiUtf8()
+{
+    const std::string metin = sicaklikMetni(1535.0f);
+    QVERIFY(metin.find("\xC2\xB0" "C") != std::string::npos);
+    QVERIFY(metin.find("\xC2\xB0" "K") != std::string::npos);
+    QVERIFY(metin.find("\xC2\xB0" "F") != std::string::npos);
+    QCOMPARE(q(metin).count(QChar(0x00B0)), 3);
+    // No other non-ASCII byte (such as a lone Windows-1254 0xB0).
+    QCOMPARE(metin.size(), std::string("1535.0 XXC (1808.15 XXK, 2795.0 XXF)").size());
+}
+
+void TstElementler::sutunSirasi()
+{
+    for (int z = 1; z <= elementSayisi; ++z) {
+        const ElementKaydi &k = elementler[z];
+        const std::string *alanlar[15] = {
+            &k.Ad, &k.Sembol, &k.AtomikYigin, &k.ErimeNoktasi, &k.KaynamaNoktasi,
+            &k.ProtonElektron, &k.Notron, &k.Sinif, &k.KristalYapi, &k.Yogunluk,
+            &k.ElektronDizilisi, &k.BulunusTarihi, &k.BulusuYapan, &k.KullanimAlani,
+            &k.EldeEdilis,
+        };
+        QCOMPARE(ElementKaydi::sutunSayisi, 15);
+        for (int sutun = 1; sutun <= 15; ++sutun)
+            QVERIFY2(&k.sutun(sutun) == alanlar[sutun - 1],
+                     qPrintable(QStringLiteral("record %1 column %2").arg(z).arg(sutun)));
+    }
+}
+
+void TstElementler::kayitSatirlari()
+{
+    QTest::addColumn<int>("z");
+    for (int z = 1; z <= elementSayisi; ++z)
+        QTest::addRow("%d %s", z, adlar[z - 1].sembol) << z;
+}
+
+void TstElementler::adVeSembol()
+{
+    QFETCH(int, z);
+    QCOMPARE(q(elementler[z].Ad), QString::fromUtf8(adlar[z - 1].ad));
+    QCOMPARE(q(elementler[z].Sembol), QString::fromUtf8(adlar[z - 1].sembol));
+}
+
+void TstElementler::ilkVeSonKayit()
+{
+    QCOMPARE(q(elementler[1].Ad), QStringLiteral("Hidrojen"));
+    QCOMPARE(q(elementler[114].Ad), QStringLiteral("Ununquadiyum"));
+    QCOMPARE(q(elementler[2].Sembol), QStringLiteral("He"));
+    QCOMPARE(q(elementler[81].Sembol), QStringLiteral("TI"));
+    // Records are distinct objects, addressed by atomic number.
+    QVERIFY(&elementler[1] != &elementler[2]);
+    QCOMPARE(&elementler[114] - &elementler[1], 113);
+}
+
+void TstElementler::sinifVeYapi()
+{
+    QFETCH(int, z);
+    QCOMPARE(q(elementler[z].Sinif), beklenenSinif(z));
+    QCOMPARE(q(elementler[z].KristalYapi), beklenenYapi(z));
+}
+
+void TstElementler::bulunusTarihi()
+{
+    QFETCH(int, z);
+    const QString metin = q(elementler[z].BulunusTarihi);
+    const QString beklenen = beklenenTarihMetni(z);
+    if (!beklenen.isNull()) {
+        QCOMPARE(metin, beklenen);
+        return;
+    }
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]{4}$")).match(metin).hasMatch(), qPrintable(metin));
+    QVERIFY2(metin.toInt() >= 1669 && metin.toInt() <= 1996, qPrintable(metin));
+}
+
+void TstElementler::yillarinAraligi()
+{
+    int enEski = 9999;
+    int enYeni = 0;
+    for (int z = 1; z <= elementSayisi; ++z) {
+        bool sayi = false;
+        const int y = q(elementler[z].BulunusTarihi).toInt(&sayi);
+        if (sayi) {
+            enEski = std::min(enEski, y);
+            enYeni = std::max(enYeni, y);
+        }
+    }
+    QCOMPARE(enEski, 1669);
+    QCOMPARE(enYeni, 1996);
+}
+
+void TstElementler::bulusuYapan()
+{
+    QFETCH(int, z);
+    const QString metin = q(elementler[z].BulusuYapan);
+    if (kesfedilmemis(z)) {
+        QCOMPARE(metin, QStringLiteral("Henüz Keşfedilmedi"));
+    } else if (kasifBilinmiyor(z)) {
+        QCOMPARE(metin, bilinmiyor);
+    } else {
+        QVERIFY2(!metin.isEmpty() && metin != bilinmiyor && metin != QStringLiteral("Henüz Keşfedilmedi"),
+                 qPrintable(metin));
+        QVERIFY2(metin == metin.trimmed() && !metin.contains(QLatin1Char('\n')), qPrintable(metin));
+        // A name (capitalised), optionally followed by a note in parentheses.
+        QVERIFY2(metin.at(0).isUpper(), qPrintable(metin));
+        QCOMPARE(metin.count(QLatin1Char('(')), metin.count(QLatin1Char(')')));
+        QVERIFY2(!metin.contains(QLatin1Char('(')) || metin.endsWith(QLatin1Char(')')), qPrintable(metin));
+    }
+}
+
+void TstElementler::yiginVeNotron()
+{
+    QFETCH(int, z);
+    const ElementKaydi &k = elementler[z];
+    if (kesfedilmemis(z)) {
+        QCOMPARE(q(k.AtomikYigin), QString());
+        QCOMPARE(q(k.Notron), QString());
+        return;
+    }
+    const float yigin = yiginDenetle(z, q(k.AtomikYigin));
+    if (QTest::currentTestFailed())
+        return;
+    // Neutrons: the mass rounded to the nearest whole number minus Z.
+    QCOMPARE(q(k.Notron), QString::number(std::lround(yigin) - z));
+}
+
+void TstElementler::sicakliklar()
+{
+    QFETCH(int, z);
+    const ElementKaydi &k = elementler[z];
+    const std::pair<const std::string *, bool> alanlar[2] = {
+        {&k.ErimeNoktasi, erimeBilinmiyor(z)},
+        {&k.KaynamaNoktasi, kaynamaBilinmiyor(z)},
+    };
+    for (const auto &[alan, bilinmiyorMu] : alanlar) {
+        const QString metin = q(*alan);
+        if (kesfedilmemis(z)) {
+            QCOMPARE(metin, QString());
+        } else if (bilinmiyorMu) {
+            QCOMPARE(metin, bilinmiyor);
+        } else {
+            sicaklikDenetle(metin);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+}
+
+void TstElementler::yogunluk()
+{
+    QFETCH(int, z);
+    const QString metin = q(elementler[z].Yogunluk);
+    if (kesfedilmemis(z)) {
+        QCOMPARE(metin, QString());
+    } else if (yogunlukBilinmiyor(z)) {
+        QCOMPARE(metin, bilinmiyor);
+    } else {
+        const QRegularExpressionMatch m = yogunlukDeseni.match(metin);
+        QVERIFY2(m.hasMatch(), qPrintable(metin));
+        const float v = sayiDenetle(m.captured(1));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(v > 0.0f, qPrintable(metin));
+    }
+}
+
+void TstElementler::protonElektron()
+{
+    QFETCH(int, z);
+    QCOMPARE(q(elementler[z].ProtonElektron), QString::number(z));
+}
+
+void TstElementler::dizilisVeAciklamalar()
+{
+    QFETCH(int, z);
+    const ElementKaydi &k = elementler[z];
+    QString dizilis;
+    switch (z) {
+    case 1: dizilis = QStringLiteral("1S1"); break;
+    case 3: dizilis = QStringLiteral("1s22s1"); break;
+    case 11: dizilis = QStringLiteral("1s22s22p63s1"); break;
+    case 19: dizilis = QStringLiteral("1s22s22p63s23p64s1"); break;
+    default: break;
+    }
+    QCOMPARE(q(k.ElektronDizilisi), dizilis);
+    if (z != 1) {
+        QCOMPARE(q(k.KullanimAlani), QString());
+        QCOMPARE(q(k.EldeEdilis), QString());
+    }
+}
+
+// Plausibility of the figures taken from the references; these
+// catch slips such as a misplaced decimal point or a swapped column.
+void TstElementler::makulDegerler()
+{
+    QFETCH(int, z);
+    if (kesfedilmemis(z))
+        return;
+    const ElementKaydi &k = elementler[z];
+    auto yiginOf = [](int n) {
+        const QRegularExpressionMatch m =
+            (parantezliYigin(n) ? parantezliYiginDeseni : yiginDeseni).match(q(elementler[n].AtomikYigin));
+        return m.hasMatch() ? m.captured(1).toFloat() : NAN;
+    };
+    const float yigin = yiginOf(z);
+    QVERIFY(std::isfinite(yigin));
+    const int notron = q(k.Notron).toInt();
+    QVERIFY2(notron >= z - 1 && notron <= 1.6 * z, qPrintable(QStringLiteral("N = %1").arg(notron)));
+    // Masses grow with Z except at the known inversions Ar/K, Co/Ni, Te/I,
+    // Th/Pa, U/Np, Pu/Am and among the isotope mass numbers Cm/Bk, Lr/Rf, Sg/Bh.
+    const bool tersinme = icinde(z, {{19, 19}, {28, 28}, {53, 53}, {91, 91}, {93, 93}, {95, 95},
+                                     {97, 97}, {104, 104}, {107, 107}});
+    if (z > 1)
+        QVERIFY2(tersinme || yigin > yiginOf(z - 1), qPrintable(QString::number(yigin)));
+
+    const QRegularExpressionMatch e = sicaklikDeseni.match(q(k.ErimeNoktasi));
+    const QRegularExpressionMatch b = sicaklikDeseni.match(q(k.KaynamaNoktasi));
+    if (e.hasMatch() && b.hasMatch() && z != 33) // arsenic sublimes; its m.p. is under pressure
+        QVERIFY(e.captured(1).toFloat() < b.captured(1).toFloat());
+    for (const QRegularExpressionMatch *m : {&e, &b})
+        if (m->hasMatch())
+            QVERIFY(m->captured(1).toFloat() > -273.15f && m->captured(1).toFloat() < 6000.0f);
+
+    const QRegularExpressionMatch d = yogunlukDeseni.match(q(k.Yogunluk));
+    if (d.hasMatch()) {
+        const float yogunluk = d.captured(1).toFloat();
+        if (z == 1) // the program's own text; the real value is 0.00008988 g/cm3
+            QCOMPARE(q(k.Yogunluk), QStringLiteral("0.08988 g/cm3"));
+        else if (gaz(z))
+            QVERIFY2(yogunluk > 0.0001f && yogunluk < 0.01f, qPrintable(q(k.Yogunluk)));
+        else
+            QVERIFY2(yogunluk > 0.5f && yogunluk < 23.0f, qPrintable(q(k.Yogunluk)));
+    }
+}
+
+// Records written out whole.
+void TstElementler::tamKayit_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QStringList>("sutunlar"); // 15 texts; "<name>" stands for a person's name
+
+    QTest::newRow("1") << 1 << QStringList{
+        "Hidrojen", "H", "1.00794 amu",
+        "-259.14 °C (14.009985 °K, -434.45203 °F)",
+        "-252.87 °C (20.280005 °K, -423.166 °F)",
+        "1", "0", "Hidrojen", "Hekzogonal", "0.08988 g/cm3", "1S1", "1766", "<name>",
+        "Balonlarda ve metal arıtımında.", "Maden, petrol ve gaz yataklarıından."};
+    QTest::newRow("3") << 3 << QStringList{
+        "Lityum", "Li", "6.941 amu",
+        "180.54 °C (453.69 °K, 356.972 °F)",
+        "1347.0 °C (1620.15 °K, 2456.6 °F)",
+        "3", "4", "Alkali Metaller", "Kübik", "0.53 g/cm3", "1s22s1", "1817", "<name>", "", ""};
+    QTest::newRow("26") << 26 << QStringList{
+        "Demir", "Fe", "55.845 amu",
+        "1535.0 °C (1808.15 °K, 2795.0 °F)",
+        "2750.0 °C (3023.15 °K, 4982.0 °F)",
+        "26", "30", "Geçiş Elementleri", "Kübik", "7.86 g/cm3", "", "Bilinmiyor", "Bilinmiyor", "", ""};
+    QTest::newRow("110") << 110 << QStringList{
+        "Ununnilyum", "Uun", "(269.0) amu", "Bilinmiyor", "Bilinmiyor", "110", "159",
+        "Geçiş Elementleri", "Bilinmiyor", "Bilinmiyor", "", "1987", "Bilinmiyor", "", ""};
+    QTest::newRow("113") << 113 << QStringList{
+        "Ununtriyum", "Uut", "", "", "", "113", "", "", "", "", "", "", "Henüz Keşfedilmedi", "", ""};
+    QTest::newRow("114") << 114 << QStringList{
+        "Ununquadiyum", "Uuq", "", "", "", "114", "", "", "", "", "", "", "Henüz Keşfedilmedi", "", ""};
+}
+
+void TstElementler::tamKayit()
+{
+    QFETCH(int, z);
+    QFETCH(QStringList, sutunlar);
+    QCOMPARE(sutunlar.size(), 15);
+    const ElementKaydi &k = elementler[z];
+    for (int sutun = 1; sutun <= 15; ++sutun) {
+        const QString beklenen = sutunlar.at(sutun - 1);
+        const QString metin = q(k.sutun(sutun));
+        if (beklenen == QLatin1String("<name>")) {
+            // "a person's name": a capitalised name, not a placeholder text.
+            QVERIFY2(!metin.isEmpty() && metin.at(0).isUpper() && metin != bilinmiyor
+                         && metin.contains(QLatin1Char(' ')),
+                     qPrintable(metin));
+        } else {
+            QVERIFY2(metin == beklenen,
+                     qPrintable(QStringLiteral("column %1: \"%2\" != \"%3\"").arg(sutun).arg(metin, beklenen)));
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(TstElementler)
+#include "tst_elementler.moc"
