@@ -192,23 +192,25 @@ void TestCetvelf::bosYerlerBeyaz_data()
 {
     QTest::addColumn<int>("satir");
     QTest::addColumn<int>("sutun");
-    QTest::newRow("row 1 column 2") << 1 << 2;
-    QTest::newRow("row 1 column 17") << 1 << 17;
-    QTest::newRow("row 2 column 3") << 2 << 3;
-    QTest::newRow("row 3 column 12") << 3 << 12;
-    QTest::newRow("row 7 column 15") << 7 << 15;
-    QTest::newRow("row 7 column 18") << 7 << 18;
-    QTest::newRow("row 8 column 4") << 8 << 4;
-    QTest::newRow("row 9 column 1") << 9 << 1;
+    QTest::addColumn<bool>("beyaz"); // false where the frame draws its captions and the logo
+    QTest::newRow("row 1 column 2") << 1 << 2 << true;
+    QTest::newRow("row 1 column 17") << 1 << 17 << true;
+    QTest::newRow("row 2 column 3") << 2 << 3 << true;
+    QTest::newRow("row 3 column 12") << 3 << 12 << true;
+    QTest::newRow("row 7 column 15") << 7 << 15 << true;
+    QTest::newRow("row 7 column 18") << 7 << 18 << true;
+    QTest::newRow("row 8 column 4") << 8 << 4 << false;
+    QTest::newRow("row 9 column 1") << 9 << 1 << false;
 }
 
 void TestCetvelf::bosYerlerBeyaz()
 {
     QFETCH(int, satir);
     QFETCH(int, sutun);
-    const QRect yer(hucreSol(sutun) + 4, hucreUst(satir) + 4, hucreBoyu - 8, hucreBoyu - 8);
-    const int beyaz = renkSayisi(ekran, yer, Qt::white);
-    QVERIFY2(beyaz > yer.width() * yer.height() * 0.6, "an empty place is not white");
+    QFETCH(bool, beyaz);
+    const QRect yer(hucreSol(sutun) - hucreKenari, hucreUst(satir) - hucreKenari, hucreAdimi, hucreAdimi);
+    if (beyaz)
+        QCOMPARE(renkSayisi(ekran, yer, Qt::white), yer.width() * yer.height());
     for (const Hal hal : {Hal::Kati, Hal::Sivi, Hal::Gaz, Hal::Yapay})
         QCOMPARE(renkSayisi(ekran, yer, QColor::fromRgb(halRengi(hal))), 0);
 }
