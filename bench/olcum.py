@@ -258,6 +258,8 @@ def main():
     parser.add_argument("--runs", type=int, default=10)
     parser.add_argument("--idle", type=float, default=10.0, help="seconds of idling per measure")
     args = parser.parse_args()
+    for name in ("program", "bare", "probe"):
+        setattr(args, name, os.path.abspath(getattr(args, name)))
 
     keys = ("mapped", "painted", "rss", "idle_main", "idle_about")
     prog = {k: [] for k in keys}
