@@ -1,18 +1,274 @@
 #include "ui/about.h"
 
+#include "app/surum.h"
+#include "ui/controls/autosizelabel.h"
+#include "ui/controls/bevelpanel.h"
+#include "ui/controls/flatbutton.h"
+#include "ui/controls/linklabel.h"
+#include "ui/controls/picture.h"
+#include "ui/controls/scrollingpanel.h"
+#include "ui/controls/shadowlabel.h"
+#include "ui/gorunum.h"
+
 #include <QAction>
+#include <QDesktopServices>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QUrl>
+
+#include <algorithm>
 
 TAboutF *AboutF = nullptr;
 
+namespace {
+
+const QColor mavi(0x00, 0x00, 0xFF);
+const QColor bordo(0x80, 0x00, 0x00);
+const QColor limon(0x00, 0xFF, 0x00);
+const QColor gumus(0xC0, 0xC0, 0xC0);
+const QColor siyah(0x00, 0x00, 0x00);
+
+const QString marka = QStringLiteral("ZENTORA");
+const QString firmaAdi = marka + QStringLiteral(" Yazılım Ltd. Şti.");
+
+QStringList bilgiSatirlari()
+{
+    return {
+        marka,
+        QStringLiteral("Ardelio Periyodik Cetvel"),
+        QString(),
+        QStringLiteral("Tüm hakları saklıdır. "),
+        QStringLiteral("© ") + firmaAdi,
+        QString(),
+        QStringLiteral("Kurgu Mahallesi, Örnek Sokak "),
+        QStringLiteral("Deneme İş Merkezi No: 0 Kat: 0"),
+        QStringLiteral("00000 İstanbul"),
+        QString(),
+        QStringLiteral("Tel : (0212) 000 00 00"),
+        QStringLiteral("Tel : (0212) 000 00 01"),
+        QStringLiteral("Tel : (0212) 000 00 02   ( Fax )"),
+        QString(),
+        QString::fromLatin1(ePostaAdresi),
+        QString::fromLatin1(webAdresi),
+        QString(),
+        QStringLiteral("Bilgi paylaştıkça çoğalır."),
+    };
+}
+
+QStringList kunyeSatirlari()
+{
+    return {
+        QLatin1Char(' ') + marka,
+        QStringLiteral("Programlama Grubu"),
+        QString(),
+        QStringLiteral("Ece Denemeci"),
+        QStringLiteral("Can Varsayımcı"),
+        QStringLiteral("Onur Taslakçı"),
+        QStringLiteral("Selin Kurgulu"),
+        QStringLiteral("Tolga Örnekçi"),
+    };
+}
+
+// The largest "MS Sans Serif" size, down to a legible 8 px, at which `metin`
+// fits in `kutu`.
+QFont kutuyaSiganYazi(const QString &metin, QSize kutu)
+{
+    constexpr int enBuyuk = 11;
+    constexpr int enKucuk = 8;
+    for (int boy = enBuyuk; boy > enKucuk; --boy) {
+        const QFontMetrics olcu(yaziTipi(msSansSerif, boy));
+        if (olcu.horizontalAdvance(metin) <= kutu.width() && olcu.height() <= kutu.height())
+            return yaziTipi(msSansSerif, boy);
+    }
+    return yaziTipi(msSansSerif, enKucuk);
+}
+
+QLabel *kutuEtiketi(const QString &metin, const QFont &yazi, QColor renk, QWidget *parent)
+{
+    auto *label = new QLabel(metin, parent);
+    label->setFont(yazi);
+    QPalette renkler = label->palette();
+    renkler.setColor(QPalette::WindowText, renk);
+    label->setPalette(renkler);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+ShadowLabel *baslik(const QString &metin, QWidget *parent)
+{
+    auto *label = new ShadowLabel(metin, yaziTipi(timesNewRoman, 24, true), mavi, Qt::AlignHCenter | Qt::AlignTop,
+                                  parent);
+    QPalette renkler = label->palette();
+    renkler.setColor(QPalette::Window, renkler.color(QPalette::Button));
+    label->setPalette(renkler);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+LinkLabel *baglanti(const QString &metin, const QString &ipucu, QPoint yer, QWidget *parent)
+{
+    auto *link = new LinkLabel(metin, parent);
+    link->setToolTip(ipucu);
+    link->move(yer);
+    link->resize(link->sizeHint());
+    return link;
+}
+
+} // namespace
+
 TAboutF::TAboutF(QWidget *parent)
     : ModalPencere(QSize(293, 274), KucultmeKutusu::Yok, parent)
-    , kapat(new QAction(this))
+    , Panel1(new BevelPanel(Kabartma::Cukur, this))
+    , RxLabel4(baslik(QStringLiteral("Ardelio"), Panel1))
+    , RxLabel3(baslik(QStringLiteral("Periyodik Cetvel"), Panel1))
+    , srm(new AutoSizeLabel(yaziTipi(msSansSerif, 11, true), mavi, Panel1))
+    , ActionList1(new QObject(this))
+    , kapat(new QAction(ActionList1))
 {
     setObjectName(QStringLiteral("AboutF"));
     setWindowTitle(QStringLiteral("Ardelio - P.Cetvel Hakkında"));
+
+    Panel1->setGeometry(0, 0, 293, 274);
+    RxLabel4->setGeometry(1, 1, 291, 26);
+    RxLabel3->setGeometry(1, 27, 291, 26);
+    srm->setText(QStringLiteral("srm"));
+    srm->move(256, 55);
+
+    const QIcon panelResmi = saydamZeminli(resim(QStringLiteral("panel_resmi")));
+    ScrollingPanel::Gorunum bilgi;
+    bilgi.disKenar = Kabartma::Kabarik;
+    bilgi.icKenar = Kabartma::Cukur;
+    bilgi.zemin = siyah;
+    bilgi.yazi = yaziTipi(msSansSerif, 11);
+    bilgi.yaziRengi = limon;
+    bilgi.resim = panelResmi;
+    SecretPanel1 = new ScrollingPanel(bilgi, bilgiSatirlari(), Panel1);
+    SecretPanel1->setGeometry(4, 70, 282, 137);
+
+    ScrollingPanel::Gorunum kunye;
+    kunye.zemin = gumus;
+    kunye.yazi = yaziTipi(msSansSerif, 12);
+    kunye.yaziRengi = siyah;
+    kunye.stil = ScrollingPanel::YaziStili::Oymali;
+    kunye.resim = panelResmi;
+    SecretPanel2 = new ScrollingPanel(kunye, kunyeSatirlari(), Panel1);
+    SecretPanel2->setGeometry(6, 69, 111, 140);
+    SecretPanel2->hide();
+
+    Image2 = new Picture(saydamZeminli(resim(QStringLiteral("logo_kucuk"))), Panel1);
+    Image2->setGeometry(4, 209, 50, 39);
+    Image2->setAccessibleName(marka);
+
+    Label4 = new AutoSizeLabel(yaziTipi(timesNewRoman, 24, true), mavi, Panel1);
+    Label4->setText(marka);
+    Label4->move(56, 208);
+
+    const QSize firmaKutusu(115, 13);
+    Label5 = kutuEtiketi(firmaAdi, kutuyaSiganYazi(firmaAdi, firmaKutusu), bordo, Panel1);
+    Label5->setGeometry(QRect(QPoint(59, 232), firmaKutusu));
+
+    RxLabel1 = baglanti(QString::fromLatin1(webAdresi),
+                        QStringLiteral("Program hakkındaki gelişmeleri sitemizden takip edebilirsiniz..."),
+                        QPoint(185, 212), Panel1);
+    RxLabel2 = baglanti(QString::fromLatin1(ePostaAdresi),
+                        QStringLiteral("Program hakkındaki istek ve önerileriniz için..."), QPoint(185, 230),
+                        Panel1);
+    baglantiSutunuSigdir();
+    connect(RxLabel1, &LinkLabel::clicked, this, &TAboutF::RxLabel1Click);
+    connect(RxLabel2, &LinkLabel::clicked, this, &TAboutF::RxLabel2Click);
+
+    SpeedButton1 = new FlatButton(QStringLiteral("Tamam"), resim(QStringLiteral("tamam")),
+                                  resim(QStringLiteral("tamam_pasif")), Panel1);
+    SpeedButton1->setGeometry(102, 249, 91, 20);
+    SpeedButton1->setToolTip(QStringLiteral("Kapat"));
+    connect(SpeedButton1, &FlatButton::clicked, this, &TAboutF::SpeedButton1Click);
+
+    ActionList1->setObjectName(QStringLiteral("ActionList1"));
     kapat->setShortcut(Qt::Key_Escape);
     connect(kapat, &QAction::triggered, this, &TAboutF::BitBtn1Click);
     addAction(kapat);
+}
+
+// The links stand in one column. Where the wider address would run past the
+// panel's edge, the column moves left just enough to show it whole.
+void TAboutF::baglantiSutunuSigdir()
+{
+    const int sag = Panel1->width() - 1; // inside the panel's edge
+    const int genislik = std::max(RxLabel1->width(), RxLabel2->width());
+    const int sol = std::min(RxLabel1->x(), sag - genislik);
+    RxLabel1->move(sol, RxLabel1->y());
+    RxLabel2->move(sol, RxLabel2->y());
+}
+
+void TAboutF::FormShow()
+{
+    anaBasligiKopyala();
+    bilgiGorunumu();
+    srm->setText(QString::fromLatin1(surum));
+}
+
+// Every way of closing (Esc, "Tamam", the close box, the window menu) ends
+// in hiding the window.
+void TAboutF::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous())
+        FormClose();
+    ModalPencere::hideEvent(event);
+}
+
+void TAboutF::FormClose()
+{
+    SecretPanel1->durdur();
+}
+
+// Plain Esc never gets here: it is the shortcut of kapat. Nothing is passed
+// on, so the dialog's own keys (Enter, Esc) do nothing here.
+void TAboutF::keyPressEvent(QKeyEvent *event)
+{
+    FormKeyDown(event);
+}
+
+void TAboutF::FormKeyDown(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers tuslar = event->modifiers();
+    const bool ctrlAlt = tuslar.testFlag(Qt::ControlModifier) && tuslar.testFlag(Qt::AltModifier);
+    if (event->key() == Qt::Key_T && ctrlAlt && !tuslar.testFlag(Qt::ShiftModifier))
+        kunyeGorunumu();
+    else if (event->key() == Qt::Key_Escape)
+        bilgiGorunumu();
+}
+
+void TAboutF::bilgiGorunumu()
+{
+    SecretPanel2->hide();
+    SecretPanel2->durdur();
+    SecretPanel1->show();
+    SecretPanel1->baslat();
+}
+
+void TAboutF::kunyeGorunumu()
+{
+    SecretPanel1->hide();
+    SecretPanel1->durdur();
+    SecretPanel2->show();
+    SecretPanel2->baslat();
+}
+
+void TAboutF::RxLabel1Click()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + QString::fromLatin1(webAdresi)));
+}
+
+void TAboutF::RxLabel2Click()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromLatin1(ePostaAdresi)));
+}
+
+void TAboutF::SpeedButton1Click()
+{
+    close();
 }
 
 void TAboutF::BitBtn1Click()

@@ -2,19 +2,61 @@
 
 #include "ui/modalpencere.h"
 
+class AutoSizeLabel;
+class BevelPanel;
+class FlatButton;
+class LinkLabel;
+class Picture;
 class QAction;
+class QLabel;
+class ScrollingPanel;
+class ShadowLabel;
 
-// The about window: product and maker information on scrolling panels.
+// The maker's addresses: the web page (without the scheme) and the mail address.
+inline constexpr char webAdresi[] = "www.zentora.example";
+inline constexpr char ePostaAdresi[] = "bilgi@zentora.example";
+
+// The about window: the product's name and version, the maker's information
+// scrolling on a black panel, the maker's logo, name and links. Ctrl+Alt+T
+// swaps the information for the programming group's credits, Esc with a
+// modifier swaps back; every showing starts with the information.
 class TAboutF : public ModalPencere {
     Q_OBJECT
 
 public:
     explicit TAboutF(QWidget *parent = nullptr);
 
+    BevelPanel *Panel1;
+    ShadowLabel *RxLabel4;
+    ShadowLabel *RxLabel3;
+    AutoSizeLabel *srm;
+    ScrollingPanel *SecretPanel1;
+    ScrollingPanel *SecretPanel2;
+    Picture *Image2;
+    AutoSizeLabel *Label4;
+    QLabel *Label5;
+    LinkLabel *RxLabel1;
+    LinkLabel *RxLabel2;
+    FlatButton *SpeedButton1;
+    QObject *ActionList1;
     QAction *kapat;
 
+protected:
+    void FormShow() override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    void FormClose();
+    void FormKeyDown(QKeyEvent *event);
+    void RxLabel1Click();
+    void RxLabel2Click();
+    void SpeedButton1Click();
     void BitBtn1Click();
+
+    void baglantiSutunuSigdir();
+    void bilgiGorunumu();
+    void kunyeGorunumu();
 };
 
 extern TAboutF *AboutF;

@@ -1,0 +1,35 @@
+#include "ui/controls/bevelpanel.h"
+
+#include <QPainter>
+
+void kabartmaCiz(QPainter &painter, QRect &alan, Kabartma tur, const QPalette &renkler)
+{
+    if (tur == Kabartma::Yok)
+        return;
+    const QColor isik = renkler.color(QPalette::Light);
+    const QColor golge = renkler.color(QPalette::Dark);
+    const QColor ust = tur == Kabartma::Kabarik ? isik : golge;
+    const QColor alt = tur == Kabartma::Kabarik ? golge : isik;
+    // The top row and the left column but their far ends, then the whole
+    // bottom row and right column over the two corners they share.
+    painter.fillRect(alan.left(), alan.top(), alan.width() - 1, 1, ust);
+    painter.fillRect(alan.left(), alan.top(), 1, alan.height() - 1, ust);
+    painter.fillRect(alan.left(), alan.bottom(), alan.width(), 1, alt);
+    painter.fillRect(alan.right(), alan.top(), 1, alan.height(), alt);
+    alan.adjust(1, 1, -1, -1);
+}
+
+BevelPanel::BevelPanel(Kabartma kenar, QWidget *parent)
+    : QWidget(parent)
+    , kenar(kenar)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BevelPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QRect alan = rect();
+    kabartmaCiz(painter, alan, kenar, palette());
+    painter.fillRect(alan, palette().color(QPalette::Button));
+}

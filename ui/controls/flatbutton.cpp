@@ -1,0 +1,68 @@
+#include "ui/controls/flatbutton.h"
+
+#include "ui/controls/bevelpanel.h"
+
+#include <QPainter>
+
+FlatButton::FlatButton(const QString &metin, const QIcon &resim, const QIcon &pasifResim, QWidget *parent)
+    : QAbstractButton(parent)
+    , resim(resim)
+    , pasifResim(pasifResim)
+{
+    setText(metin);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void FlatButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QRect cerceve = rect();
+    if (isDown())
+        kabartmaCiz(painter, cerceve, Kabartma::Cukur, palette());
+    else if (imlecUzerinde && isEnabled())
+        kabartmaCiz(painter, cerceve, Kabartma::Kabarik, palette());
+
+    const int yaziGenisligi = fontMetrics().horizontalAdvance(text());
+    const int yaziYuksekligi = fontMetrics().height();
+    const int blokGenisligi = resimBoyu.width() + aralik + yaziGenisligi;
+    QPoint kayma((width() - blokGenisligi) / 2, 0);
+    if (isDown())
+        kayma += QPoint(1, 1);
+
+    const QRect resimAlani(kayma + QPoint(0, (height() - resimBoyu.height()) / 2), resimBoyu);
+    (isEnabled() ? resim : pasifResim).paint(&painter, resimAlani);
+
+    const QRect yaziAlani(kayma + QPoint(resimBoyu.width() + aralik, (height() - yaziYuksekligi) / 2),
+                          QSize(yaziGenisligi, yaziYuksekligi));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(yaziAlani, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, text());
+}
+
+void FlatButton::enterEvent(QEnterEvent *event)
+{
+    imlecUzerindeOlsun(true);
+    QAbstractButton::enterEvent(event);
+}
+
+void FlatButton::leaveEvent(QEvent *event)
+{
+    imlecUzerindeOlsun(false);
+    QAbstractButton::leaveEvent(event);
+}
+
+// A button hidden under the pointer gets no leave event; it is shown again
+// at rest and learns of the pointer from the next enter event.
+void FlatButton::hideEvent(QHideEvent *event)
+{
+    imlecUzerindeOlsun(false);
+    QAbstractButton::hideEvent(event);
+}
+
+void FlatButton::imlecUzerindeOlsun(bool uzerinde)
+{
+    if (imlecUzerinde == uzerinde)
+        return;
+    imlecUzerinde = uzerinde;
+    update();
+}

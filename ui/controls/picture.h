@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QIcon>
+#include <QWidget>
+
+// The picture with its background colour - the colour of each variant's
+// bottom-left pixel - made transparent by a mask.
+QIcon saydamZeminli(const QIcon &resim);
+
+// A picture drawn at the widget's size, sharp at any pixel density; where
+// it is transparent the parent shows through.
+class Picture : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Picture(const QIcon &resim, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QIcon resim;
+};

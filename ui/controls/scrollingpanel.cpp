@@ -1,0 +1,168 @@
+#include "ui/controls/scrollingpanel.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimerEvent>
+
+#include <algorithm>
+
+namespace {
+constexpr int icBosluk = 3;       // between the edges and the text area
+constexpr int resimAltBoslugu = 6; // between the picture and the text area, besides the edges
+
+// Each line is shown on a single line: a line break in it counts as a blank.
+QStringList tekSatirlar(QStringList satirlar)
+{
+    for (QString &satir : satirlar) {
+        satir.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        satir.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    return satirlar;
+}
+
+} // namespace
+
+ScrollingPanel::ScrollingPanel(const Gorunum &gorunum, const QStringList &satirlar, QWidget *parent)
+    : QWidget(parent)
+    , gorunum(gorunum)
+    , metin(tekSatirlar(satirlar))
+{
+    setFont(gorunum.yazi);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(satirlar.join(QLatin1Char('\n')).trimmed());
+}
+
+void ScrollingPanel::baslat()
+{
+    if (calisiyor())
+        return;
+    kaymaDegeri = 0;
+    zamanlayici.start(adimSuresi, Qt::PreciseTimer, this);
+    update();
+}
+
+void ScrollingPanel::durdur()
+{
+    if (!calisiyor())
+        return;
+    zamanlayici.stop();
+    kaymaDegeri = 0;
+    update();
+}
+
+void ScrollingPanel::timerEvent(QTimerEvent *event)
+{
+    if (calisiyor() && event->timerId() == zamanlayici.timerId())
+        adim();
+    else
+        QWidget::timerEvent(event);
+}
+
+void ScrollingPanel::adim()
+{
+    kaymaDegeri = kaymaDegeri < sonKayma() ? kaymaDegeri + 1 : 0;
+    update(yaziAlani());
+}
+
+int ScrollingPanel::kenarKalinligi() const
+{
+    return (gorunum.disKenar != Kabartma::Yok) + (gorunum.icKenar != Kabartma::Yok);
+}
+
+QRect ScrollingPanel::icAlan() const
+{
+    const int kenar = kenarKalinligi();
+    return rect().adjusted(kenar, kenar, -kenar, -kenar);
+}
+
+QSize ScrollingPanel::resimBoyu() const
+{
+    const QList<QSize> boyutlar = gorunum.resim.availableSizes();
+    if (boyutlar.isEmpty())
+        return {};
+    return *std::min_element(boyutlar.begin(), boyutlar.end(),
+                             [](QSize a, QSize b) { return a.width() < b.width(); });
+}
+
+QRect ScrollingPanel::resimAlani() const
+{
+    const QSize boyut = resimBoyu();
+    if (boyut.isEmpty())
+        return {};
+    const QRect alan = icAlan().adjusted(icBosluk, icBosluk, -icBosluk, -icBosluk);
+    const int sag = alan.left() + alan.width(); // one past the last column
+    const int sol = std::max(alan.left(), (alan.left() + sag - boyut.width()) / 2);
+    return QRect(QPoint(sol, alan.top() + icBosluk), boyut);
+}
+
+QRect ScrollingPanel::yaziAlani() const
+{
+    QRect alan = icAlan().adjusted(icBosluk, icBosluk, -icBosluk, -icBosluk);
+    const QRect resim = resimAlani();
+    if (!resim.isNull())
+        alan.setTop(resim.top() + resim.height() + kenarKalinligi() + resimAltBoslugu);
+    return alan;
+}
+
+int ScrollingPanel::satirYuksekligi() const
+{
+    return fontMetrics().lineSpacing() + (gorunum.stil == YaziStili::Oymali ? 1 : 0);
+}
+
+int ScrollingPanel::ilkSatir() const
+{
+    const auto dolu = std::find_if(metin.begin(), metin.end(),
+                                   [](const QString &s) { return !s.trimmed().isEmpty(); });
+    return int(dolu - metin.begin());
+}
+
+int ScrollingPanel::sonKayma() const
+{
+    return yaziAlani().height() + (int(metin.size()) - ilkSatir()) * satirYuksekligi();
+}
+
+void ScrollingPanel::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect yazi = yaziAlani();
+    if (!yazi.contains(event->rect())) {
+        QRect alan = rect();
+        kabartmaCiz(painter, alan, gorunum.disKenar, palette());
+        kabartmaCiz(painter, alan, gorunum.icKenar, palette());
+        painter.fillRect(alan, gorunum.zemin);
+        if (calisiyor())
+            gorunum.resim.paint(&painter, resimAlani());
+    }
+    painter.fillRect(yazi, gorunum.zemin);
+    if (calisiyor())
+        yazilariCiz(painter);
+}
+
+void ScrollingPanel::yazilariCiz(QPainter &painter) const
+{
+    const QRect alan = yaziAlani();
+    const int yukseklik = satirYuksekligi();
+    painter.setClipRect(alan);
+    int ust = alan.top() + alan.height() - kaymaDegeri;
+    for (int i = ilkSatir(); i < metin.size(); ++i, ust += yukseklik) {
+        const QRect satir(alan.left(), ust, alan.width(), yukseklik);
+        if (satir.intersects(alan))
+            satirCiz(painter, satir, metin[i]);
+    }
+}
+
+void ScrollingPanel::satirCiz(QPainter &painter, const QRect &satir, const QString &yazi) const
+{
+    // Tabs expanded, ampersands as they are, clipped only by the text area.
+    // Qt expands tabs in left-aligned text only, so centre the line by hand.
+    const int bayraklar = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextDontClip;
+    const int genislik = fontMetrics().size(bayraklar, yazi).width();
+    const QRect yer(satir.left() + (satir.width() - genislik) / 2, satir.top(), genislik, satir.height());
+    if (gorunum.stil == YaziStili::Oymali) {
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawText(yer.translated(1, 1), bayraklar, yazi);
+    }
+    painter.setPen(gorunum.yaziRengi);
+    painter.drawText(yer, bayraklar, yazi);
+}
