@@ -34,8 +34,9 @@ const QColor mavi(0x00, 0x00, 0xFF);
 
 enum class Grup { A, B };
 
-// The eighteen group headers, by column. Their controls are numbered as in the
-// design: the A groups StaticText3 to StaticText12, the B groups from 13 on.
+// The eighteen group headers, by column. 1A, 7A and 8A are StaticText3,
+// StaticText11 and StaticText12; the other A groups take the numbers
+// between, the B groups StaticText13 to StaticText22.
 struct GrupBasligi {
     int no;
     const char *yazi;
@@ -70,6 +71,7 @@ constexpr int periyotUstleri[] = {86, 125, 163, 202, 241, 279, 318};
 constexpr int ilkPeriyotNo = 27;
 constexpr QRect periyotAlani(3, 0, 55, 20);
 
+// StaticText23 to StaticText26.
 struct KategoriSozcugu {
     int no;
     QPoint yer;
@@ -83,7 +85,8 @@ constexpr KategoriSozcugu kategoriSozcukleri[] = {
     {26, {413, 88}, "Yarımetal", Kategori::Yarimetal},
 };
 
-// In this order, so that "SIVI" lies over "KATI" where they overlap.
+// Panel2 to Panel5, made in this order so that "SIVI" lies over "KATI"
+// where they overlap.
 struct HalPaneli {
     int no;
     int sol;
@@ -100,6 +103,7 @@ constexpr HalPaneli halPanelleri[] = {
 constexpr int halPaneliUstu = 118;
 constexpr QSize halPaneliBoyu(60, 25);
 
+// StaticText9 and StaticText10.
 struct SatirBasligi {
     int no;
     QPoint yer;

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -173,6 +174,7 @@ private slots:
     void kapatGorunumleri();
     void kapatmayanTiklamalar_data();
     void kapatmayanTiklamalar();
+    void ikiTusBasili();
     void kapatma_data();
     void kapatma();
     void uzunYaziKisalir();
@@ -504,17 +506,12 @@ void TestCerceve::tiklamalar()
     QWidget *w = denetim(ad);
     QVERIFY(w);
 
-    // The class window's title label and text area, once it has them.
-    auto *baslik = grupf->findChild<QLabel *>("Label1");
-    QWidget *metin = grupf->findChild<QWidget *>("Memo1");
     ModalGozcu gozcu;
-    QStringList basliklarGorulen;
-    QList<int> satirlarGorulen;
+    QStringList gorulenBasliklar;
+    QList<int> gorulenSatirlar;
     gozcu.acikken = [&](QDialog *) {
-        if (baslik && metin) {
-            basliklarGorulen << baslik->text();
-            satirlarGorulen << metin->property("plainText").toString().split('\n').size();
-        }
+        gorulenBasliklar << grupf->Label1->text();
+        gorulenSatirlar << grupf->Memo1->document()->blockCount();
     };
 
     // Twice, so that lines left from the first showing would show.
@@ -530,10 +527,8 @@ void TestCerceve::tiklamalar()
         return;
     }
     QCOMPARE(gozcu.gosterilenler, QStringList(2, "grupf"));
-    if (!baslik || !metin)
-        QSKIP("the class window has no Label1 and Memo1 yet");
-    QCOMPARE(basliklarGorulen, QStringList(2, sinif));
-    QCOMPARE(satirlarGorulen, QList<int>(2, satirSayisi));
+    QCOMPARE(gorulenBasliklar, QStringList(2, sinif));
+    QCOMPARE(gorulenSatirlar, QList<int>(2, satirSayisi));
 }
 
 // ---- the close button ----
@@ -592,9 +587,12 @@ void TestCerceve::kapatGorunumleri()
     QVERIFY(!dugme->uzerinde());
     QVERIFY(cetvelf->isVisible());
 
-    // Outside the rounded corners the window shows.
-    for (const QPoint &kose : {QPoint(0, 0), QPoint(54, 0), QPoint(0, 32), QPoint(54, 32)})
+    // Outside the rounded corners (an ellipse of 13 x 13) the window shows.
+    for (const QPoint &kose : {QPoint(0, 0), QPoint(54, 0), QPoint(0, 32), QPoint(54, 32), QPoint(1, 1), QPoint(53, 1),
+                               QPoint(1, 31), QPoint(53, 31), QPoint(3, 0), QPoint(0, 3)})
         QCOMPARE(resim.pixelColor(kose), QColor(Qt::white));
+    QCOMPARE(resim.pixelColor(2, 2), ustKenar);
+    QCOMPARE(resim.pixelColor(52, 30), altKenar);
     QCOMPARE(resim.pixelColor(3, 16), acikMavi);
     QCOMPARE(resim.pixelColor(51, 16), acikMavi);
     QCOMPARE(resim.pixelColor(27, 0), ustKenar);
@@ -639,6 +637,29 @@ void TestCerceve::kapatmayanTiklamalar()
 
     QCOMPARE(tiklama.count(), 0);
     QVERIFY(!dugme->basili());
+    QVERIFY(cetvelf->isVisible());
+}
+
+// The pressed look lasts while any mouse button is held.
+void TestCerceve::ikiTusBasili()
+{
+    RoundButton *dugme = cetvelf->RoundButton1;
+    QWindow *pencere = cetvelf->windowHandle();
+    QSignalSpy tiklama(dugme, &RoundButton::clicked);
+    const QPoint merkez = dugme->geometry().center();
+    QTest::mouseMove(pencere, merkez);
+    QTest::mousePress(pencere, Qt::LeftButton, {}, merkez);
+    QMouseEvent sagBasildi(QEvent::MouseButtonPress, dugme->rect().center(), dugme->mapToGlobal(dugme->rect().center()),
+                           Qt::RightButton, Qt::LeftButton | Qt::RightButton, {});
+    QApplication::sendEvent(dugme, &sagBasildi);
+    QMouseEvent sagBirakildi(QEvent::MouseButtonRelease, dugme->rect().center(),
+                             dugme->mapToGlobal(dugme->rect().center()), Qt::RightButton, Qt::LeftButton, {});
+    QApplication::sendEvent(dugme, &sagBirakildi);
+    QVERIFY(dugme->basili());
+    QTest::mouseMove(pencere, disarisi);
+    QTest::mouseRelease(pencere, Qt::LeftButton, {}, disarisi);
+    QVERIFY(!dugme->basili());
+    QCOMPARE(tiklama.count(), 0);
     QVERIFY(cetvelf->isVisible());
 }
 

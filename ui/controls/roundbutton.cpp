@@ -26,39 +26,43 @@ RoundButton::Kenar RoundButton::kenar() const
     return imlecUzerinde ? Kenar::Kabarik : Kenar::Yok;
 }
 
+namespace {
+// The rounded rectangle of `alan` whose corner ellipse is `kose` pixels across.
+QPainterPath yuvarlakKose(const QRectF &alan, qreal kose)
+{
+    QPainterPath yol;
+    yol.addRoundedRect(alan, kose / 2, kose / 2);
+    return yol;
+}
+} // namespace
+
 void RoundButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const qreal koseYaricapi = (width() / 4) / 2.0; // the corner ellipse is a quarter of the width across
-    QPainterPath sekil;
-    sekil.addRoundedRect(QRectF(rect()), koseYaricapi, koseYaricapi);
+    const int kose = width() / 4;
+    const QPainterPath sekil = yuvarlakKose(rect(), kose);
     painter.fillPath(sekil, zemin);
 
+    const QPainterPath kenarHalkasi = sekil.subtracted(yuvarlakKose(QRectF(rect()).adjusted(1, 1, -1, -1), kose - 2));
     switch (kenar()) {
     case Kenar::Yok: break;
-    case Kenar::Kabarik: kenarCiz(painter, sekil, isikliKenar, golgeKenar); break;
-    case Kenar::Gomuk: kenarCiz(painter, sekil, golgeKenar, isikliKenar); break;
+    case Kenar::Kabarik: kenarCiz(painter, kenarHalkasi, isikliKenar, golgeKenar); break;
+    case Kenar::Gomuk: kenarCiz(painter, kenarHalkasi, golgeKenar, isikliKenar); break;
     }
 
     QRect yaziAlani = rect().adjusted(1, 1, -1, -1);
     if (tusBasili)
         yaziAlani.translate(1, 1);
-    const bool vurgulu = kenar() == Kenar::Kabarik;
-    painter.setPen(vurgulu ? vurguRengi : yaziRengi);
+    painter.setPen(kenar() == Kenar::Kabarik ? vurguRengi : yaziRengi);
     painter.setFont(font());
     painter.drawText(yaziAlani, Qt::AlignCenter | Qt::TextSingleLine,
                      fontMetrics().elidedText(text(), Qt::ElideRight, yaziAlani.width()));
 }
 
-// A 1 px outline along the shape: `ust` on the part above the diagonal from
-// the lower-left to the upper-right corner, `alt` below it.
-void RoundButton::kenarCiz(QPainter &painter, const QPainterPath &sekil, QColor ust, QColor alt) const
+// Paints `halka` in `ust` above the diagonal from the lower-left to the
+// upper-right corner and in `alt` below it.
+void RoundButton::kenarCiz(QPainter &painter, const QPainterPath &halka, QColor ust, QColor alt) const
 {
-    const qreal koseYaricapi = (width() / 4) / 2.0 - 1;
-    QPainterPath ic;
-    ic.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), koseYaricapi, koseYaricapi);
-    const QPainterPath halka = sekil.subtracted(ic);
-
     QPainterPath ustUcgen;
     ustUcgen.addPolygon(QPolygonF{QPointF(0, 0), QPointF(width(), 0), QPointF(0, height())});
     ustUcgen.closeSubpath();

@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QColor>
 
+class QPainter;
+class QPainterPath;
+
 // A flat button shaped as a rectangle with rounded corners (the corner
 // ellipse is a quarter of the width across). At rest it shows no outline.
 // Under the pointer, with no mouse button held, it gets a raised 1 px outline
@@ -31,7 +34,7 @@ protected:
 private:
     enum class Kenar { Yok, Kabarik, Gomuk };
     Kenar kenar() const;
-    void kenarCiz(QPainter &painter, const QPainterPath &sekil, QColor ust, QColor alt) const;
+    void kenarCiz(QPainter &painter, const QPainterPath &halka, QColor ust, QColor alt) const;
 
     QColor zemin;
     QColor yaziRengi;
