@@ -52,6 +52,7 @@ public:
     }
 
     QString hata;
+    QMap<QString, int> gorulenYiginlar; // how often the walk saw each stack
     long ilkBellek = -1;
     long sonBellek = -1;
     int atilanAdim = 0;
@@ -94,6 +95,10 @@ private:
         if (!beklenenYigin.isEmpty() && gorunen != beklenenYigin)
             return hataVer(QStringLiteral("a click on a lower window changed the stack"));
         beklenenYigin.clear();
+        QStringList adlar;
+        for (QWidget *p : gorunen)
+            adlar << p->objectName();
+        ++gorulenYiginlar[adlar.join(QLatin1Char('+'))];
         for (QWidget *p : gorunen)
             if (p->windowTitle() != cetvelf->windowTitle())
                 return hataVer(QStringLiteral("%1 carries the title \"%2\"").arg(p->objectName(), p->windowTitle()));
@@ -140,7 +145,9 @@ private:
     {
         QWidget *pencere = ust();
         const int zar = rastgele.bounded(100);
-        if (zar < 45)
+        if (pencere != cetvelf && zar < 10)
+            tusGonder(pencere, Qt::Key_Escape); // most cells open the card: leave it as often
+        else if (zar < 45)
             denetimeTikla(pencere);
         else if (zar < 60)
             rastgeleNoktayaTikla(pencere);
@@ -190,7 +197,6 @@ private:
         beklenenYigin = gorunen;
         const QPoint nokta(rastgele.bounded(alttaki->width()), rastgele.bounded(alttaki->height()));
         QTest::mouseClick(alttaki->windowHandle(), Qt::LeftButton, Qt::NoModifier, nokta);
-        QTest::keyClick(alttaki->windowHandle(), Qt::Key_F5);
     }
 
     void tusaBas(QWidget *pencere)
@@ -281,6 +287,8 @@ private slots:
         yuruyus.basla();
         const int sonuc = QApplication::exec();
 
+        for (auto it = yuruyus.gorulenYiginlar.cbegin(); it != yuruyus.gorulenYiginlar.cend(); ++it)
+            qInfo("%5d steps on %s", it.value(), qPrintable(it.key()));
         QVERIFY2(yuruyus.hata.isEmpty(), qPrintable(yuruyus.hata));
         QCOMPARE(yuruyus.atilanAdim, adimSayisi);
         QCOMPARE(sonuc, 0);
