@@ -1,22 +1,125 @@
 #include "ui/grupu.h"
 
+#include "data/siniflar.h"
+#include "ui/controls/autosizelabel.h"
+#include "ui/controls/statictext.h"
+#include "ui/controls/statusbar.h"
+#include "ui/controls/toolbar.h"
+#include "ui/gorunum.h"
+#include "ui/sabitu.h"
+
 #include <QAction>
+#include <QPlainTextEdit>
 
 Tgrupf *grupf = nullptr;
 
+namespace {
+
+constexpr QRgb pencereRengi = 0xB8DCDC; // also the tool bar's
+constexpr QRgb baslikPaneliRengi = 0x85C2C2;
+constexpr QRgb altBaslikRengi = 0x4E9C9C;
+constexpr QRgb metinAlaniRengi = 0x65B1B1;
+
+constexpr QSize altBaslikBoyu(80, 17);
+
+QString metin(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+template <typename T>
+T *adlandir(T *nesne, const QString &ad)
+{
+    nesne->setObjectName(ad);
+    return nesne;
+}
+
+void renkVer(QWidget *w, QPalette::ColorRole rol, QColor renk)
+{
+    QPalette renkler = w->palette();
+    renkler.setColor(rol, renk);
+    w->setPalette(renkler);
+}
+
+} // namespace
+
 Tgrupf::Tgrupf(QWidget *parent)
     : ModalPencere(QSize(471, 368), KucultmeKutusu::Var, parent)
-    , kapat(new QAction(this))
 {
     setObjectName(QStringLiteral("grupf"));
     setWindowTitle(QStringLiteral("grupf"));
+    const QColor dugmeYuzu = palette().color(QPalette::Button);
+    renkVer(this, QPalette::Window, QColor::fromRgb(pencereRengi));
+    setAutoFillBackground(true);
+
+    Panel1 = adlandir(new Panel(QStringLiteral("Sınıflar"), QColor::fromRgb(baslikPaneliRengi),
+                                yaziTipi(msSansSerif, 13, true), Qt::black, this),
+                      QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, width(), 30);
+
+    ToolBar1 = adlandir(new ToolBar(QColor::fromRgb(pencereRengi), this), QStringLiteral("ToolBar1"));
+    ToolBar1->setGeometry(0, 30, width(), 41);
+    ToolButton1 = adlandir(ToolBar1->dugmeEkle(QStringLiteral("Kapat"), sabitf->ImageList1.simge(1),
+                                               QStringLiteral("Kapat")),
+                           QStringLiteral("ToolButton1"));
+    connect(ToolButton1, &ToolButton::clicked, this, &Tgrupf::ToolButton1Click);
+
+    const QFont kalin = yaziTipi(msSansSerif, 11, true);
+    StaticText1 = adlandir(new StaticText(QStringLiteral("Adı "), QColor::fromRgb(altBaslikRengi), kalin, Qt::black,
+                                          Qt::AlignRight | Qt::AlignTop, this),
+                           QStringLiteral("StaticText1"));
+    StaticText1->setGeometry(QRect(QPoint(5, 73), altBaslikBoyu));
+    Label1 = adlandir(new AutoSizeLabel(kalin, Qt::black, this), QStringLiteral("Label1"));
+    Label1->move(89, 75);
+    StaticText2 = adlandir(new StaticText(QStringLiteral("Özellikleri "), QColor::fromRgb(altBaslikRengi), kalin,
+                                          Qt::black, Qt::AlignRight | Qt::AlignTop, this),
+                           QStringLiteral("StaticText2"));
+    StaticText2->setGeometry(QRect(QPoint(5, 97), altBaslikBoyu));
+
+    metinAlaniniKur();
+
+    StatusBar1 = adlandir(new StatusBar(this), QStringLiteral("StatusBar1"));
+    renkVer(StatusBar1, QPalette::Window, dugmeYuzu);
+    StatusBar1->setGeometry(0, 349, width(), 19);
+
+    kapat = adlandir(new QAction(this), QStringLiteral("kapat"));
     kapat->setShortcut(Qt::Key_Escape);
     connect(kapat, &QAction::triggered, this, &Tgrupf::ToolButton1Click);
     addAction(kapat);
 }
 
-void Tgrupf::sinifGoster(const QString &)
+void Tgrupf::metinAlaniniKur()
 {
+    Memo1 = adlandir(new QPlainTextEdit(this), QStringLiteral("Memo1"));
+    Memo1->setGeometry(88, 97, 377, 241);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setFont(yaziTipi(msSansSerif, 11, true));
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    QPalette renkler = Memo1->palette();
+    renkler.setColor(QPalette::Base, QColor::fromRgb(metinAlaniRengi));
+    renkler.setColor(QPalette::Text, palette().color(QPalette::WindowText));
+    // The selection looks the same whether or not the area has the focus.
+    for (const QPalette::ColorRole rol : {QPalette::Highlight, QPalette::HighlightedText})
+        renkler.setColor(QPalette::Inactive, rol, renkler.color(QPalette::Active, rol));
+    Memo1->setPalette(renkler);
+}
+
+void Tgrupf::sinifGoster(const QString &sinifAdi)
+{
+    Memo1->clear();
+    const QByteArray ad = sinifAdi.toUtf8();
+    if (const SinifMetni *giris = sinifBul(std::string_view(ad.constData(), size_t(ad.size())))) {
+        Label1->setText(metin(giris->Baslik));
+        for (const std::string_view satir : giris->Satirlar)
+            Memo1->appendPlainText(metin(satir));
+    } else {
+        Label1->setText(sinifAdi);
+    }
     ShowModal();
 }
 

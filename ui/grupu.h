@@ -1,10 +1,18 @@
 #pragma once
 
+#include "ui/controls/autosizelabel.h"
 #include "ui/modalpencere.h"
 
+class Panel;
 class QAction;
+class QPlainTextEdit;
+class StaticText;
+class StatusBar;
+class ToolBar;
+class ToolButton;
 
 // The class information window: a class's title and explanatory lines.
+// Its tool bar picture comes from the element card, which must exist first.
 class Tgrupf : public ModalPencere {
     Q_OBJECT
 
@@ -12,12 +20,23 @@ public:
     explicit Tgrupf(QWidget *parent = nullptr);
 
     // Fills the window with the entry of the class text catalogue for
-    // sinifAdi and shows it modally.
+    // sinifAdi and shows it modally. A name without an entry shows itself as
+    // the title over an empty text area.
     void sinifGoster(const QString &sinifAdi);
 
+    Panel *Panel1;
+    ToolBar *ToolBar1;
+    ToolButton *ToolButton1;
+    StaticText *StaticText1;
+    StaticText *StaticText2;
+    AutoSizeLabel *Label1;
+    QPlainTextEdit *Memo1;
+    StatusBar *StatusBar1;
     QAction *kapat;
 
 private:
+    void metinAlaniniKur();
+
     void ToolButton1Click();
 };
 

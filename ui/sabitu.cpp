@@ -1,29 +1,180 @@
 #include "ui/sabitu.h"
 
+#include "data/elementler.h"
+#include "ui/controls/groupbox.h"
+#include "ui/controls/statictext.h"
+#include "ui/controls/statusbar.h"
+#include "ui/controls/toolbar.h"
+#include "ui/gorunum.h"
+#include "ui/grupu.h"
+
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 
 Tsabitf *sabitf = nullptr;
 
+namespace {
+
+constexpr QRgb kartMavisi = 0x0070DF; // the tool bar and the value area
+constexpr QRgb baslikPaneliRengi = 0xC5FF8A;
+constexpr QRgb altBaslikRengi = 0xB7B7DB;
+constexpr QRgb durumCubuguRengi = 0xBCBCDE;
+
+// Where each row's value label stands beside its caption box.
+constexpr QPoint etiketKaymasi(114, 1);
+constexpr QSize altBaslikBoyu(110, 17);
+
+// The value labels by number; Label2, the header, is a plain label.
+AutoSizeLabel *Tsabitf::*const degerEtiketleri[] = {
+    nullptr,           &Tsabitf::Label1,  nullptr,           &Tsabitf::Label3,  &Tsabitf::Label4,
+    &Tsabitf::Label5,  &Tsabitf::Label6,  &Tsabitf::Label7,  &Tsabitf::Label8,  &Tsabitf::Label9,
+    &Tsabitf::Label10, &Tsabitf::Label11, &Tsabitf::Label12, &Tsabitf::Label13, &Tsabitf::Label14,
+    &Tsabitf::Label15, &Tsabitf::Label16,
+};
+
+struct DegerSatiri {
+    const char *altBaslik;
+    QPoint yer; // of the caption box, inside GroupBox1
+    int etiketNo;
+};
+
+// The captioned values as they stand on the card, left column then right.
+const DegerSatiri degerSatirlari[] = {
+    {"Atom Numarası ", {8, 16}, 1},       {"Sembol ", {8, 41}, 3},
+    {"Atomik Yığın ", {8, 67}, 4},        {"Sınıfı ", {8, 92}, 9},
+    {"Prt.ve Elek.Sayısı ", {8, 117}, 7}, {"Nötron Sayısı ", {8, 142}, 8},
+    {"Yoğunluk ", {8, 167}, 11},          {"Elektron Dizilişi ", {296, 16}, 12},
+    {"Erime Noktası ", {296, 41}, 5},     {"Kaynama Noktası ", {296, 66}, 6},
+    {"Kristal Yapısı ", {296, 91}, 10},   {"Bulunuş Tarihi ", {296, 116}, 13},
+    {"Buluşu Yapan ", {296, 141}, 14},    {"Elde Ediliş Şekli ", {296, 166}, 16},
+    {"Kullanım Alanı ", {296, 191}, 15},
+};
+
+QString metin(const std::string &utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+template <typename T>
+T *adlandir(T *nesne, const QString &ad)
+{
+    nesne->setObjectName(ad);
+    return nesne;
+}
+
+} // namespace
+
 Tsabitf::Tsabitf(QWidget *parent)
     : ModalPencere(QSize(641, 329), KucultmeKutusu::Var, parent)
-    , Label1(new QLabel(this))
-    , kapat(new QAction(this))
+    , ImageList1({resim(QStringLiteral("kitap")), resim(QStringLiteral("kapi_yesil")),
+                  resim(QStringLiteral("kapi_mavi"))})
 {
     setObjectName(QStringLiteral("sabitf"));
     setWindowTitle(QStringLiteral("sabitf"));
+    aracCubugunuKur();
+    basligiKur();
+    degerleriKur();
+    StatusBar1 = adlandir(new StatusBar(this), QStringLiteral("StatusBar1"));
+    QPalette renkler = StatusBar1->palette();
+    renkler.setColor(QPalette::Window, QColor::fromRgb(durumCubuguRengi));
+    StatusBar1->setPalette(renkler);
+    StatusBar1->setGeometry(0, 310, width(), 19);
+    eylemleriKur();
+}
+
+void Tsabitf::aracCubugunuKur()
+{
+    ToolBar1 = adlandir(new ToolBar(QColor::fromRgb(kartMavisi), this), QStringLiteral("ToolBar1"));
+    ToolBar1->setGeometry(0, 0, width(), 40);
+    ToolButton1 = adlandir(ToolBar1->dugmeEkle(QStringLiteral("Kapat"), ImageList1.simge(2),
+                                               QStringLiteral("Kapat (Esc)")),
+                           QStringLiteral("ToolButton1"));
+    ToolButton2 = adlandir(ToolBar1->dugmeEkle(QStringLiteral("Ayrıntı"), ImageList1.simge(0),
+                                               QStringLiteral("Sınıflar hakkında ayrıntılı bilgi (F5)")),
+                           QStringLiteral("ToolButton2"));
+    connect(ToolButton1, &ToolButton::clicked, this, &Tsabitf::ToolButton1Click);
+    connect(ToolButton2, &ToolButton::clicked, this, &Tsabitf::ToolButton2Click);
+}
+
+void Tsabitf::basligiKur()
+{
+    Panel1 = adlandir(new Panel(QString(), QColor::fromRgb(baslikPaneliRengi), font(),
+                                palette().color(QPalette::WindowText), this),
+                      QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 40, width(), 30);
+
+    Label2 = adlandir(new QLabel(Panel1), QStringLiteral("Label2"));
+    Label2->setGeometry(1, 1, Panel1->width() - 2, Panel1->height() - 2);
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2->setFont(yaziTipi(msSansSerif, 24, true));
+    QPalette renkler = Label2->palette();
+    renkler.setColor(QPalette::WindowText, Qt::red);
+    Label2->setPalette(renkler);
+}
+
+void Tsabitf::degerleriKur()
+{
+    GroupBox1 = adlandir(new GroupBox(QColor::fromRgb(kartMavisi), this), QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(0, 70, width(), 240);
+
+    const QFont yazi = yaziTipi(msSansSerif, 11, true);
+    int no = 1;
+    for (const DegerSatiri &satir : degerSatirlari) {
+        auto *altBaslik = new StaticText(QString::fromUtf8(satir.altBaslik), QColor::fromRgb(altBaslikRengi), yazi,
+                                         QColor(Qt::darkBlue), Qt::AlignRight | Qt::AlignTop, GroupBox1);
+        adlandir(altBaslik, QStringLiteral("StaticText%1").arg(no++));
+        altBaslik->setGeometry(QRect(satir.yer, altBaslikBoyu));
+
+        auto *etiket = adlandir(new AutoSizeLabel(yazi, Qt::yellow, GroupBox1),
+                                QStringLiteral("Label%1").arg(satir.etiketNo));
+        etiket->move(satir.yer + etiketKaymasi);
+        this->*degerEtiketleri[satir.etiketNo] = etiket;
+    }
+}
+
+void Tsabitf::eylemleriKur()
+{
+    kapat = adlandir(new QAction(this), QStringLiteral("kapat"));
     kapat->setShortcut(Qt::Key_Escape);
     connect(kapat, &QAction::triggered, this, &Tsabitf::ToolButton1Click);
     addAction(kapat);
+
+    Ayrinti = adlandir(new QAction(this), QStringLiteral("Ayrinti"));
+    Ayrinti->setShortcut(Qt::Key_F5);
+    connect(Ayrinti, &QAction::triggered, this, &Tsabitf::ToolButton2Click);
+    addAction(Ayrinti);
+}
+
+bool Tsabitf::event(QEvent *event)
+{
+    // While the class window is up over the card, the card's keys do nothing,
+    // even before the class window has taken the activation.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+        const bool serbest = event->type() == QEvent::WindowUnblocked;
+        kapat->setEnabled(serbest);
+        Ayrinti->setEnabled(serbest);
+    }
+    return ModalPencere::event(event);
 }
 
 void Tsabitf::elementGoster(int atomNo)
 {
+    const ElementKaydi &kayit = elementler[atomNo];
     Label1->setText(QString::number(atomNo));
+    Label2->setText(metin(kayit.sutun(1)));
+    for (int k = 2; k <= ElementKaydi::sutunSayisi; ++k)
+        (this->*degerEtiketleri[k + 1])->setText(metin(kayit.sutun(k)));
     ShowModal();
 }
 
 void Tsabitf::ToolButton1Click()
 {
     close();
+}
+
+void Tsabitf::ToolButton2Click()
+{
+    grupf->sinifGoster(Label9->text());
 }

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "ui/controls/autosizelabel.h"
+#include "ui/controls/imagelist.h"
 #include "ui/modalpencere.h"
 
+class Panel;
 class QAction;
+class GroupBox;
 class QLabel;
+class StatusBar;
+class ToolBar;
+class ToolButton;
 
-// The element card: one element's record, shown modally.
+// The element card: one element's record, shown modally. Callers fill its
+// labels; Label1 holds the atomic number and Label(k+1) column k of the record.
 class Tsabitf : public ModalPencere {
     Q_OBJECT
 
@@ -15,11 +23,46 @@ public:
     // Fills the card with record n of the element table and shows it modally.
     void elementGoster(int atomNo);
 
-    QLabel *Label1;
+    // The tool bar pictures, shared with the class window: 0 book, 1 teal
+    // door, 2 blue door.
+    const ImageList ImageList1;
+
+    ToolBar *ToolBar1;
+    ToolButton *ToolButton1;
+    ToolButton *ToolButton2;
+    Panel *Panel1;
+    QLabel *Label2;
+    GroupBox *GroupBox1;
+    AutoSizeLabel *Label1;
+    AutoSizeLabel *Label3;
+    AutoSizeLabel *Label4;
+    AutoSizeLabel *Label5;
+    AutoSizeLabel *Label6;
+    AutoSizeLabel *Label7;
+    AutoSizeLabel *Label8;
+    AutoSizeLabel *Label9;
+    AutoSizeLabel *Label10;
+    AutoSizeLabel *Label11;
+    AutoSizeLabel *Label12;
+    AutoSizeLabel *Label13;
+    AutoSizeLabel *Label14;
+    AutoSizeLabel *Label15;
+    AutoSizeLabel *Label16;
+    StatusBar *StatusBar1;
     QAction *kapat;
+    QAction *Ayrinti;
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
+    void aracCubugunuKur();
+    void basligiKur();
+    void degerleriKur();
+    void eylemleriKur();
+
     void ToolButton1Click();
+    void ToolButton2Click();
 };
 
 extern Tsabitf *sabitf;

@@ -1,0 +1,361 @@
+// The class window: its controls, the class display (also from the element
+// card's details command) and the stack of modal windows card + class window.
+
+#include "fixture.h"
+
+#include "data/siniflar.h"
+#include "ui/controls/autosizelabel.h"
+#include "ui/controls/statictext.h"
+#include "ui/controls/statusbar.h"
+#include "ui/controls/toolbar.h"
+#include "ui/grupu.h"
+#include "ui/sabitu.h"
+
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+#include <functional>
+
+class TestGrupf : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void aracResmiKartAcilmadan();
+    void yerlesimVeRenkler();
+    void metinAlani();
+
+    void ayniSinifIkiKez();
+    void karttan_data();
+    void karttan();
+    void ayrintiDugmesi();
+
+    void pencereYigini();
+};
+
+namespace {
+
+QString metin(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+// The paragraphs of the text area; none when it is empty.
+QStringList paragraflar()
+{
+    QStringList liste;
+    if (grupf->Memo1->document()->isEmpty())
+        return liste;
+    for (QTextBlock b = grupf->Memo1->document()->begin(); b.isValid(); b = b.next())
+        liste << b.text();
+    return liste;
+}
+
+// The lines of the catalogue entry for a class name; none without an entry.
+QStringList satirlari(const QString &sinif)
+{
+    QStringList liste;
+    const QByteArray ad = sinif.toUtf8();
+    if (const SinifMetni *giris = sinifBul(std::string_view(ad.constData(), size_t(ad.size()))))
+        for (const std::string_view satir : giris->Satirlar)
+            liste << metin(satir);
+    return liste;
+}
+
+int renkSayisi(const QImage &resim, const QRect &alan, const QColor &renk)
+{
+    int sayi = 0;
+    for (int y = alan.top(); y <= alan.bottom(); ++y)
+        for (int x = alan.left(); x <= alan.right(); ++x)
+            sayi += resim.pixelColor(x, y).rgb() == renk.rgb();
+    return sayi;
+}
+
+// Runs adim from the event loop running at the time (the nested loop of a
+// modal window) as soon as kosul holds. After five seconds it gives up and
+// closes every modal window, so that the test fails instead of hanging.
+void olunca(std::function<bool()> kosul, std::function<void()> adim, int kalan = 500)
+{
+    QTimer::singleShot(10, qApp, [=] {
+        if (kosul()) {
+            adim();
+        } else if (kalan > 0) {
+            olunca(kosul, adim, kalan - 1);
+        } else {
+            while (QWidget *ust = QApplication::activeModalWidget())
+                ust->close();
+        }
+    });
+}
+
+// The window is up and on top of the modal stack.
+bool ustte(QWidget *pencere)
+{
+    return pencere->isVisible() && QApplication::activeModalWidget() == pencere;
+}
+
+// Presses a key as the user does, on the top window once it is active. A
+// window becomes active a moment after it shows; offscreen there is no window
+// manager to hand the activation back to the window below a closed one, so
+// the top window asks for it where it does not get it.
+void tus(int tus)
+{
+    QWidget *ust = QApplication::activeModalWidget();
+    QVERIFY(ust);
+    if (!QTest::qWaitFor([ust] { return QApplication::activeWindow() == ust; }, 200)) {
+        ust->activateWindow();
+        QVERIFY(QTest::qWaitFor([ust] { return QApplication::activeWindow() == ust; }));
+    }
+    QTest::keyClick(ust, Qt::Key(tus));
+}
+
+struct Gorulen {
+    QString baslik;
+    QStringList paragraflar;
+};
+
+// Opens the card of atomNo, presses F5 on it and records what the class
+// window shows; then Esc twice.
+Gorulen karttanAc(int atomNo)
+{
+    Gorulen gorulen{QStringLiteral("<not shown>"), {}};
+    olunca([] { return ustte(sabitf); }, [] { tus(Qt::Key_F5); });
+    olunca([] { return ustte(grupf); },
+           [&] {
+               gorulen = {grupf->Label1->text(), paragraflar()};
+               tus(Qt::Key_Escape);
+               olunca([] { return ustte(sabitf); }, [] { tus(Qt::Key_Escape); });
+           });
+    sabitf->elementGoster(atomNo);
+    return gorulen;
+}
+
+} // namespace
+
+void TestGrupf::initTestCase()
+{
+    programiKur();
+    cetvelf->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cetvelf));
+}
+
+void TestGrupf::cleanupTestCase()
+{
+    programiKaldir();
+}
+
+void TestGrupf::aracResmiKartAcilmadan()
+{
+    QVERIFY(!sabitf->isVisible());
+    ToolButton *dugme = grupf->ToolButton1;
+    QCOMPARE(dugme->icon().pixmap(16).toImage(), sabitf->ImageList1.simge(1).pixmap(16).toImage());
+
+    const QImage resim = dugme->grab().toImage();
+    const QRect resimAlani(3, 3, 29, 16);
+    const int zemin = renkSayisi(resim, resimAlani, dugme->palette().color(QPalette::Button));
+    QVERIFY2(resimAlani.width() * resimAlani.height() - zemin > 40, "no picture on the Kapat button");
+    QCOMPARE(dugme->text(), QString("Kapat"));
+    QCOMPARE(dugme->toolTip(), QString("Kapat"));
+    QCOMPARE(dugme->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestGrupf::yerlesimVeRenkler()
+{
+    QCOMPARE(grupf->size(), QSize(471, 368));
+    QCOMPARE(grupf->Panel1->geometry(), QRect(0, 0, 471, 30));
+    QCOMPARE(grupf->Panel1->text(), QString("Sınıflar"));
+    QCOMPARE(grupf->Panel1->font().pixelSize(), 13);
+    QCOMPARE(grupf->ToolBar1->geometry(), QRect(0, 30, 471, 41));
+    QCOMPARE(grupf->ToolButton1->geometry(), QRect(8, 2, 35, 36));
+    QCOMPARE(grupf->StaticText1->geometry(), QRect(5, 73, 80, 17));
+    QCOMPARE(grupf->StaticText1->text(), QString("Adı "));
+    QCOMPARE(grupf->StaticText2->geometry(), QRect(5, 97, 80, 17));
+    QCOMPARE(grupf->StaticText2->text(), QString("Özellikleri "));
+    for (StaticText *kutu : {grupf->StaticText1, grupf->StaticText2}) {
+        QCOMPARE(kutu->alignment() & Qt::AlignHorizontal_Mask, Qt::Alignment(Qt::AlignRight));
+        QCOMPARE(kutu->frameShadow(), QFrame::Sunken);
+        QVERIFY(kutu->font().bold());
+        QCOMPARE(kutu->font().pixelSize(), 11);
+    }
+    QCOMPARE(grupf->Label1->pos(), QPoint(89, 75));
+    QVERIFY(grupf->Label1->font().bold());
+    QCOMPARE(grupf->Memo1->geometry(), QRect(88, 97, 377, 241));
+    QCOMPARE(grupf->Memo1->frameShape(), QFrame::NoFrame);
+    QCOMPARE(grupf->StatusBar1->geometry(), QRect(0, 349, 471, 19));
+    QVERIFY(grupf->StatusBar1->bolmeler().isEmpty());
+    QCOMPARE(grupf->kapat->shortcut(), QKeySequence(Qt::Key_Escape));
+
+    ModalGozcu gozcu;
+    QImage pencere;
+    bool kaydirmaCubugu = false;
+    gozcu.acikken = [&](QDialog *) {
+        pencere = grupf->grab().toImage();
+        kaydirmaCubugu = grupf->Memo1->verticalScrollBar()->isVisible();
+    };
+    grupf->sinifGoster(QStringLiteral("Hidrojen"));
+    QVERIFY2(kaydirmaCubugu, "no vertical scroll bar over a short text");
+    QCOMPARE(pencere.pixelColor(300, 50), QColor(0xB8, 0xDC, 0xDC)); // tool bar
+    QCOMPARE(pencere.pixelColor(40, 200), QColor(0xB8, 0xDC, 0xDC)); // window
+    QCOMPARE(pencere.pixelColor(10, 15), QColor(0x85, 0xC2, 0xC2));
+    QVERIFY2(renkSayisi(pencere, QRect(150, 5, 170, 20), Qt::black) > 20, "no black header caption");
+    QCOMPARE(pencere.pixelColor(8, 81), QColor(0x4E, 0x9C, 0x9C));
+    QCOMPARE(pencere.pixelColor(100, 200), QColor(0x65, 0xB1, 0xB1));
+    QVERIFY2(renkSayisi(pencere, QRect(89, 75, 60, 13), Qt::black) > 10, "no black title");
+}
+
+void TestGrupf::metinAlani()
+{
+    QPlainTextEdit *memo = grupf->Memo1;
+    QVERIFY(memo->isReadOnly());
+    QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(memo->font().pixelSize(), 11);
+    QVERIFY(memo->font().bold());
+    QCOMPARE(memo->palette().color(QPalette::Text), grupf->palette().color(QPalette::WindowText));
+
+    ModalGozcu gozcu;
+    QString kopya, sonra;
+    QImage secili;
+    gozcu.acikken = [&](QDialog *) {
+        memo->setFocus();
+        QTest::keyClicks(memo, "abc");
+        QTest::keyClick(memo, Qt::Key_Delete);
+        QTest::keySequence(memo, QKeySequence::SelectAll);
+        QTest::keySequence(memo, QKeySequence::Copy);
+        kopya = QGuiApplication::clipboard()->text();
+        sonra = memo->toPlainText();
+    };
+    grupf->sinifGoster(QStringLiteral("Soygazlar"));
+    const QString satir = satirlari(QStringLiteral("Soygazlar")).value(0);
+    QCOMPARE(sonra, satir);
+    QCOMPARE(kopya, satir);
+
+    // The window is closed and so inactive now: the selection keeps its colour.
+    QVERIFY(memo->textCursor().hasSelection());
+    const QColor secim = memo->palette().color(QPalette::Active, QPalette::Highlight);
+    QCOMPARE(memo->palette().color(QPalette::Inactive, QPalette::Highlight), secim);
+    QCOMPARE(memo->palette().color(QPalette::Inactive, QPalette::HighlightedText),
+             memo->palette().color(QPalette::Active, QPalette::HighlightedText));
+    secili = memo->viewport()->grab().toImage();
+    QVERIFY2(renkSayisi(secili, secili.rect(), secim) > 100, "the selection is not shown inactive");
+
+    // The lines wrap at the area's width: the only line is taller than one row.
+    const QTextBlock blok = memo->document()->begin();
+    QVERIFY(blok.layout()->lineCount() > 1);
+}
+
+void TestGrupf::ayniSinifIkiKez()
+{
+    ModalGozcu gozcu;
+    QList<QStringList> gorulen;
+    gozcu.acikken = [&](QDialog *) { gorulen << paragraflar(); };
+    grupf->sinifGoster(QStringLiteral("Alkali Metaller"));
+    grupf->sinifGoster(QStringLiteral("Alkali Metaller"));
+    QCOMPARE(gorulen.size(), 2);
+    QCOMPARE(gorulen[0].size(), 10);
+    QCOMPARE(gorulen[1], gorulen[0]);
+    QCOMPARE(gorulen[0], satirlari(QStringLiteral("Alkali Metaller")));
+    QCOMPARE(gorulen[0][1], QString("Alkali Metallerin Genel Özellikleri"));
+}
+
+void TestGrupf::karttan_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("baslik");
+    QTest::addColumn<int>("satirSayisi");
+    QTest::newRow("iron") << 26 << "Geçiş Elementleri" << 6;
+    QTest::newRow("lithium") << 3 << "Alkali Metaller" << 10;
+    QTest::newRow("calcium") << 20 << "Toprak Alkali Metaller" << 0;
+    QTest::newRow("hydrogen") << 1 << "Hidrojen" << 0;
+    QTest::newRow("chlorine") << 17 << "Halojenler" << 3;
+    QTest::newRow("cerium") << 58 << "Yapay Elementler" << 0;
+    QTest::newRow("uranium") << 92 << "Yapay Elementler" << 0;
+    // Classes without an entry show their own name and no lines.
+    QTest::newRow("actinium") << 89 << "Nadir bulunuyor" << 0;
+    QTest::newRow("unununium") << 111 << "Geçiş Metalleri" << 0;
+    QTest::newRow("ununtrium") << 113 << "" << 0;
+    QTest::newRow("ununquadium") << 114 << "" << 0;
+}
+
+void TestGrupf::karttan()
+{
+    QFETCH(int, n);
+    QFETCH(QString, baslik);
+    QFETCH(int, satirSayisi);
+    // A class with a title and lines just before.
+    const Gorulen once = karttanAc(26);
+    QCOMPARE(once.paragraflar.size(), 6);
+
+    const Gorulen gorulen = karttanAc(n);
+    QCOMPARE(gorulen.baslik, baslik);
+    QCOMPARE(gorulen.paragraflar.size(), satirSayisi);
+    QCOMPARE(gorulen.paragraflar, satirlari(sabitf->Label9->text()));
+    QVERIFY(!sabitf->isVisible());
+    QVERIFY(!grupf->isVisible());
+}
+
+void TestGrupf::ayrintiDugmesi()
+{
+    Gorulen gorulen{QStringLiteral("<not shown>"), {}};
+    olunca([] { return ustte(sabitf); }, [] { QTest::mouseClick(sabitf->ToolButton2, Qt::LeftButton); });
+    olunca([] { return ustte(grupf); },
+           [&] {
+               gorulen = {grupf->Label1->text(), paragraflar()};
+               QTest::mouseClick(grupf->ToolButton1, Qt::LeftButton);
+               olunca([] { return ustte(sabitf); }, [] { QTest::mouseClick(sabitf->ToolButton1, Qt::LeftButton); });
+           });
+    sabitf->elementGoster(35);
+    QCOMPARE(gorulen.baslik, QString("Halojenler"));
+    QCOMPARE(gorulen.paragraflar.size(), 3);
+    QVERIFY(!grupf->isVisible());
+    QVERIFY(!sabitf->isVisible());
+}
+
+void TestGrupf::pencereYigini()
+{
+    QStringList adimlar;
+    int sinifGosterimi = 0;
+    ModalGozcu sayac;
+    sayac.kendisiKapatsin = false;
+    sayac.acikken = [&](QDialog *p) { sinifGosterimi += p == grupf; };
+
+    olunca([] { return ustte(sabitf); }, [&] {
+        adimlar << "card";
+        tus(Qt::Key_F5);
+    });
+    olunca([] { return ustte(grupf) && QApplication::activeWindow() == grupf; }, [&] {
+        adimlar << "class window active over the card";
+        if (sabitf->isVisible() && sabitf->isModal() && cetvelf->isVisible())
+            adimlar << "card and main window below";
+        // While the class window is up the card's shortcuts do not fire, even
+        // when a key reaches the card's window.
+        tus(Qt::Key_F5);
+        QTest::keyClick(sabitf->windowHandle(), Qt::Key_F5);
+        QApplication::processEvents();
+        if (ustte(grupf) && sabitf->isVisible() && !sabitf->Ayrinti->isEnabled() && !sabitf->kapat->isEnabled())
+            adimlar << "card keys ignored";
+        tus(Qt::Key_Escape);
+        olunca([] { return ustte(sabitf); }, [&] {
+            adimlar << "card again";
+            tus(Qt::Key_Escape);
+        });
+    });
+    sabitf->elementGoster(26);
+    QApplication::processEvents();
+
+    QCOMPARE(adimlar, (QStringList{"card", "class window active over the card", "card and main window below",
+                                   "card keys ignored", "card again"}));
+    QCOMPARE(sinifGosterimi, 1);
+    QVERIFY(!grupf->isVisible());
+    QVERIFY(!sabitf->isVisible());
+    QVERIFY(cetvelf->isVisible());
+}
+
+QTEST_MAIN(TestGrupf)
+#include "tst_grupf.moc"

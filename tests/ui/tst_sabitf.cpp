@@ -1,0 +1,406 @@
+// The element card: what the element display writes, where every control
+// stands and how it looks, its tool bar and its close command.
+
+#include "fixture.h"
+
+#include "data/elementler.h"
+#include "ui/controls/autosizelabel.h"
+#include "ui/controls/groupbox.h"
+#include "ui/controls/statictext.h"
+#include "ui/controls/statusbar.h"
+#include "ui/controls/toolbar.h"
+#include "ui/sabitu.h"
+
+#include <QLabel>
+#include <QTest>
+
+class TestSabitf : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void etiketler_data();
+    void etiketler();
+    void oncekiElementKalmaz();
+    void kesfedilmemisler_data();
+    void kesfedilmemisler();
+    void baslik();
+
+    void yerlesim();
+    void degerSatirlari_data();
+    void degerSatirlari();
+    void renkler();
+    void uzunDegerTekSatir();
+
+    void aracCubugu();
+    void resimListesi();
+    void kapatmaDugmesi();
+    void escYalnizcaKartiKapatir();
+
+private:
+    // Shows the card of atomNo and returns the 16 label texts (index 0 is
+    // Label1) and a picture of the card, both taken while it was up.
+    QStringList kartiAc(int atomNo, QImage *resim = nullptr);
+};
+
+namespace {
+
+QString metin(const std::string &utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+QLabel *etiket(int n)
+{
+    return sabitf->findChild<QLabel *>(QStringLiteral("Label%1").arg(n));
+}
+
+// Counts the pixels of a colour inside a rectangle of an image.
+int renkSayisi(const QImage &resim, const QRect &alan, const QColor &renk)
+{
+    int sayi = 0;
+    for (int y = alan.top(); y <= alan.bottom(); ++y)
+        for (int x = alan.left(); x <= alan.right(); ++x)
+            sayi += resim.pixelColor(x, y).rgb() == renk.rgb();
+    return sayi;
+}
+
+// Counts the dark pixels (letters, outlines) inside a rectangle of an image.
+int koyuSayisi(const QImage &resim, const QRect &alan)
+{
+    int sayi = 0;
+    for (int y = alan.top(); y <= alan.bottom(); ++y)
+        for (int x = alan.left(); x <= alan.right(); ++x)
+            sayi += resim.pixelColor(x, y).lightness() < 100;
+    return sayi;
+}
+
+} // namespace
+
+void TestSabitf::initTestCase()
+{
+    programiKur();
+    cetvelf->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cetvelf));
+}
+
+void TestSabitf::cleanupTestCase()
+{
+    programiKaldir();
+}
+
+QStringList TestSabitf::kartiAc(int atomNo, QImage *resim)
+{
+    ModalGozcu gozcu;
+    QStringList metinler;
+    gozcu.acikken = [&](QDialog *) {
+        for (int n = 1; n <= 16; ++n)
+            metinler << etiket(n)->text();
+        if (resim)
+            *resim = sabitf->grab().toImage();
+    };
+    sabitf->elementGoster(atomNo);
+    return metinler; // empty if the card did not come up
+
+}
+
+void TestSabitf::etiketler_data()
+{
+    QTest::addColumn<int>("n");
+    for (const int n : {1, 2, 3, 26, 43, 61, 80, 81, 89, 110, 111, 112, 113, 114})
+        QTest::newRow(qPrintable(QString::number(n))) << n;
+}
+
+void TestSabitf::etiketler()
+{
+    QFETCH(int, n);
+    const QStringList metinler = kartiAc(n);
+    QCOMPARE(metinler.size(), 16);
+    QCOMPARE(metinler[0], QString::number(n));
+    for (int k = 1; k <= ElementKaydi::sutunSayisi; ++k)
+        QCOMPARE(metinler[k], metin(elementler[n].sutun(k)));
+}
+
+void TestSabitf::oncekiElementKalmaz()
+{
+    const QStringList hidrojen = kartiAc(1);
+    QCOMPARE(hidrojen.size(), 16);
+    QCOMPARE(hidrojen[14], QString("Balonlarda ve metal arıtımında."));
+    QCOMPARE(hidrojen[15], QString("Maden, petrol ve gaz yataklarıından."));
+    QCOMPARE(hidrojen[11], QString("1S1"));
+
+    const QStringList ununnilyum = kartiAc(110);
+    QCOMPARE(ununnilyum.size(), 16);
+    QCOMPARE(ununnilyum[0], QString("110"));
+    QCOMPARE(ununnilyum[1], QString("Ununnilyum"));
+    for (const int k : {11, 14, 15}) // configuration, usage, obtaining
+        QVERIFY2(ununnilyum[k].isEmpty(), qPrintable(QString("Label%1 kept \"%2\"").arg(k + 1).arg(ununnilyum[k])));
+    for (int i = 0; i < 16; ++i) {
+        if (!hidrojen[i].isEmpty() && hidrojen[i] != "Bilinmiyor")
+            QVERIFY2(!ununnilyum.contains(hidrojen[i]), qPrintable(hidrojen[i]));
+    }
+}
+
+void TestSabitf::kesfedilmemisler_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QString>("sembol");
+    QTest::newRow("113") << 113 << "Ununtriyum" << "Uut";
+    QTest::newRow("114") << 114 << "Ununquadiyum" << "Uuq";
+}
+
+void TestSabitf::kesfedilmemisler()
+{
+    QFETCH(int, n);
+    QFETCH(QString, ad);
+    QFETCH(QString, sembol);
+    kartiAc(1); // a card full of values just before
+    const QStringList metinler = kartiAc(n);
+    QStringList beklenen(16);
+    beklenen[0] = QString::number(n);
+    beklenen[1] = ad;
+    beklenen[2] = sembol;
+    beklenen[6] = QString::number(n);
+    beklenen[13] = QStringLiteral("Henüz Keşfedilmedi");
+    QCOMPARE(metinler, beklenen);
+}
+
+void TestSabitf::baslik()
+{
+    ModalGozcu gozcu;
+    QString baslik;
+    gozcu.acikken = [&](QDialog *p) { baslik = p->windowTitle(); };
+    sabitf->elementGoster(26);
+    QCOMPARE(baslik, cetvelf->windowTitle());
+    QCOMPARE(baslik, QString("ZENTORA Ardelio - Periyodik Cetvel s1.01"));
+}
+
+void TestSabitf::yerlesim()
+{
+    QCOMPARE(sabitf->size(), QSize(641, 329));
+    QCOMPARE(sabitf->ToolBar1->geometry(), QRect(0, 0, 641, 40));
+    QCOMPARE(sabitf->ToolButton1->geometry(), QRect(8, 2, 35, 36));
+    QCOMPARE(sabitf->ToolButton2->geometry(), QRect(51, 2, 35, 36));
+    QCOMPARE(sabitf->ToolButton1->parentWidget(), sabitf->ToolBar1);
+    QCOMPARE(sabitf->Panel1->geometry(), QRect(0, 40, 641, 30));
+    QVERIFY(sabitf->Panel1->text().isEmpty());
+    QCOMPARE(sabitf->Label2->parentWidget(), sabitf->Panel1);
+    QCOMPARE(sabitf->Label2->geometry(), QRect(1, 1, 639, 28));
+    QCOMPARE(sabitf->Label2->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    QCOMPARE(sabitf->Label2->font().pixelSize(), 24);
+    QVERIFY(sabitf->Label2->font().bold());
+    QVERIFY(!sabitf->Label2->autoFillBackground());
+    QCOMPARE(sabitf->GroupBox1->geometry(), QRect(0, 70, 641, 240));
+    QCOMPARE(sabitf->StatusBar1->geometry(), QRect(0, 310, 641, 19));
+    QVERIFY(sabitf->StatusBar1->bolmeler().isEmpty());
+    QCOMPARE(sabitf->findChildren<StaticText *>().size(), 15);
+    QCOMPARE(sabitf->findChildren<AutoSizeLabel *>().size(), 15);
+}
+
+void TestSabitf::degerSatirlari_data()
+{
+    QTest::addColumn<QString>("altBaslik");
+    QTest::addColumn<QPoint>("yer");
+    QTest::addColumn<int>("etiketNo");
+    QTest::newRow("number") << "Atom Numarası " << QPoint(8, 16) << 1;
+    QTest::newRow("symbol") << "Sembol " << QPoint(8, 41) << 3;
+    QTest::newRow("mass") << "Atomik Yığın " << QPoint(8, 67) << 4;
+    QTest::newRow("class") << "Sınıfı " << QPoint(8, 92) << 9;
+    QTest::newRow("protons") << "Prt.ve Elek.Sayısı " << QPoint(8, 117) << 7;
+    QTest::newRow("neutrons") << "Nötron Sayısı " << QPoint(8, 142) << 8;
+    QTest::newRow("density") << "Yoğunluk " << QPoint(8, 167) << 11;
+    QTest::newRow("configuration") << "Elektron Dizilişi " << QPoint(296, 16) << 12;
+    QTest::newRow("melting") << "Erime Noktası " << QPoint(296, 41) << 5;
+    QTest::newRow("boiling") << "Kaynama Noktası " << QPoint(296, 66) << 6;
+    QTest::newRow("crystal") << "Kristal Yapısı " << QPoint(296, 91) << 10;
+    QTest::newRow("discovered") << "Bulunuş Tarihi " << QPoint(296, 116) << 13;
+    QTest::newRow("discoverer") << "Buluşu Yapan " << QPoint(296, 141) << 14;
+    QTest::newRow("obtained") << "Elde Ediliş Şekli " << QPoint(296, 166) << 16;
+    QTest::newRow("usage") << "Kullanım Alanı " << QPoint(296, 191) << 15;
+}
+
+void TestSabitf::degerSatirlari()
+{
+    QFETCH(QString, altBaslik);
+    QFETCH(QPoint, yer);
+    QFETCH(int, etiketNo);
+    StaticText *kutu = nullptr;
+    for (StaticText *s : sabitf->GroupBox1->findChildren<StaticText *>()) {
+        if (s->text() == altBaslik)
+            kutu = s;
+    }
+    QVERIFY2(kutu, "no caption box with this text");
+    QCOMPARE(kutu->geometry(), QRect(yer, QSize(110, 17)));
+    QCOMPARE(kutu->alignment() & Qt::AlignHorizontal_Mask, Qt::Alignment(Qt::AlignRight));
+    QCOMPARE(kutu->frameShadow(), QFrame::Sunken);
+    QCOMPARE(kutu->font().pixelSize(), 11);
+    QVERIFY(kutu->font().bold());
+    QCOMPARE(kutu->palette().color(QPalette::Window), QColor(0xB7, 0xB7, 0xDB));
+    QCOMPARE(kutu->palette().color(QPalette::WindowText), QColor(Qt::darkBlue));
+
+    QLabel *deger = etiket(etiketNo);
+    QVERIFY(deger);
+    QCOMPARE(deger->parentWidget(), sabitf->GroupBox1);
+    QCOMPARE(deger->pos(), yer + QPoint(114, 1));
+    QCOMPARE(deger->font().pixelSize(), 11);
+    QVERIFY(deger->font().bold());
+    QCOMPARE(deger->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+    QVERIFY(!deger->wordWrap());
+}
+
+void TestSabitf::renkler()
+{
+    QImage kart;
+    kartiAc(1, &kart);
+    const QColor mavi(0x00, 0x70, 0xDF);
+    // The tool bar right of its buttons, the header panel, the value area, the status bar.
+    QCOMPARE(kart.pixelColor(300, 20), mavi);
+    QCOMPARE(kart.pixelColor(620, 2), mavi);
+    QCOMPARE(kart.pixelColor(5, 45), QColor(0xC5, 0xFF, 0x8A));
+    QCOMPARE(kart.pixelColor(630, 65), QColor(0xC5, 0xFF, 0x8A));
+    QCOMPARE(kart.pixelColor(280, 70 + 210), mavi);
+    QCOMPARE(kart.pixelColor(5, 70 + 120), mavi);
+    QCOMPARE(kart.pixelColor(320, 320), QColor(0xBC, 0xBC, 0xDE));
+
+    // The red name, centred at the top of the panel.
+    const QRect adAlani(1, 41, 639, 28);
+    QVERIFY2(renkSayisi(kart, adAlani, Qt::red) > 50, "no red name");
+    int sol = adAlani.right(), sag = adAlani.left();
+    for (int y = adAlani.top(); y <= adAlani.bottom(); ++y)
+        for (int x = adAlani.left(); x <= adAlani.right(); ++x)
+            if (kart.pixelColor(x, y) == QColor(Qt::red)) {
+                sol = qMin(sol, x);
+                sag = qMax(sag, x);
+            }
+    QVERIFY2(qAbs((sol + sag) / 2 - 320) <= 3, "the name is not centred");
+
+    // A caption box: its fill left of the right-aligned caption, navy letters.
+    const QRect kutu(8, 70 + 16, 110, 17);
+    QCOMPARE(kart.pixelColor(kutu.left() + 4, kutu.center().y()), QColor(0xB7, 0xB7, 0xDB));
+    QVERIFY2(renkSayisi(kart, kutu.adjusted(60, 1, -1, -1), Qt::darkBlue) > 10, "no navy caption");
+    // The yellow atomic number beside it.
+    QVERIFY2(renkSayisi(kart, QRect(122, 70 + 17, 20, 14), Qt::yellow) > 5, "no yellow value");
+    // The buttons are raised: light top-left edge, dark bottom-right edge.
+    const QRect dugme(8, 2, 35, 36);
+    QVERIFY(kart.pixelColor(dugme.topLeft() + QPoint(1, 1)).lightness()
+            > kart.pixelColor(dugme.bottomRight() - QPoint(1, 1)).lightness());
+}
+
+void TestSabitf::uzunDegerTekSatir()
+{
+    kartiAc(1);
+    // Hydrogen's way of obtaining, the longest text of the table, at its natural width.
+    QLabel *elde = sabitf->Label16;
+    const QFontMetrics olcu(elde->font());
+    QCOMPARE(elde->size(), elde->sizeHint());
+    QVERIFY(elde->width() >= olcu.horizontalAdvance(elde->text()));
+    QVERIFY(elde->height() < 2 * olcu.lineSpacing());
+
+    // A value longer than the room to the window's edge stays one line and is cut there.
+    ModalGozcu gozcu;
+    QImage kart;
+    const QString uzun = QString("Çok uzun bir değer ").repeated(8);
+    gozcu.acikken = [&](QDialog *) {
+        sabitf->Label15->setText(uzun);
+        kart = sabitf->grab().toImage();
+    };
+    sabitf->ShowModal();
+    QCOMPARE(sabitf->Label15->size(), sabitf->Label15->sizeHint());
+    QVERIFY(sabitf->Label15->width() >= olcu.horizontalAdvance(uzun));
+    QVERIFY(sabitf->Label15->height() < 2 * olcu.lineSpacing());
+    QVERIFY(sabitf->Label15->geometry().right() > sabitf->width());
+    const QRect satir(410, 70 + 192, 231, olcu.height());
+    const QRect sonu(600, satir.top(), 41, satir.height());
+    QVERIFY2(renkSayisi(kart, sonu, Qt::yellow) > 5, "the long value does not reach the window's edge");
+    QCOMPARE(renkSayisi(kart, QRect(410, satir.bottom() + 2, 231, 20), Qt::yellow), 0);
+}
+
+void TestSabitf::aracCubugu()
+{
+    struct Beklenen {
+        ToolButton *dugme;
+        QString yazi;
+        QString ipucu;
+        int resim;
+    };
+    const Beklenen dugmeler[] = {
+        {sabitf->ToolButton1, "Kapat", "Kapat (Esc)", 2},
+        {sabitf->ToolButton2, "Ayrıntı", "Sınıflar hakkında ayrıntılı bilgi (F5)", 0},
+    };
+    for (const Beklenen &b : dugmeler) {
+        QCOMPARE(b.dugme->text(), b.yazi);
+        QCOMPARE(b.dugme->toolTip(), b.ipucu);
+        QCOMPARE(b.dugme->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(b.dugme->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(b.dugme->icon().pixmap(16).toImage(), sabitf->ImageList1.simge(b.resim).pixmap(16).toImage());
+
+        // The picture above the caption: non-face pixels in the upper and the lower part.
+        const QImage resim = b.dugme->grab().toImage();
+        const QColor yuz = b.dugme->palette().color(QPalette::Button);
+        const QRect ust(3, 3, 29, 16), alt(3, 20, 29, 13);
+        QVERIFY2(ust.width() * ust.height() - renkSayisi(resim, ust, yuz) > 20, "no picture at the top");
+        QVERIFY2(koyuSayisi(resim, alt) > 10, "no caption below");
+
+        b.dugme->setDown(true);
+        QVERIFY(b.dugme->grab().toImage() != resim);
+        b.dugme->setDown(false);
+    }
+    QCOMPARE(sabitf->kapat->shortcut(), QKeySequence(Qt::Key_Escape));
+    QCOMPARE(sabitf->Ayrinti->shortcut(), QKeySequence(Qt::Key_F5));
+}
+
+void TestSabitf::resimListesi()
+{
+    const ImageList &liste = sabitf->ImageList1;
+    QCOMPARE(liste.count(), 3);
+    for (int i = 0; i < liste.count(); ++i) {
+        const QIcon simge = liste.simge(i);
+        QVERIFY(!simge.isNull());
+        QVERIFY(simge.availableSizes().contains(QSize(16, 16)));
+        const QImage resim = simge.pixmap(QSize(16, 16), 1.0).toImage();
+        QCOMPARE(resim.size(), QSize(16, 16));
+        QVERIFY2(resim.hasAlphaChannel(), "a picture without a mask");
+        QCOMPARE(resim.pixelColor(0, 0).alpha(), 0);
+    }
+    // Three different pictures; the two doors differ in colour.
+    QVERIFY(liste.simge(0).pixmap(16).toImage() != liste.simge(1).pixmap(16).toImage());
+    QVERIFY(liste.simge(1).pixmap(16).toImage() != liste.simge(2).pixmap(16).toImage());
+}
+
+void TestSabitf::kapatmaDugmesi()
+{
+    ModalGozcu gozcu;
+    gozcu.kendisiKapatsin = false;
+    gozcu.acikken = [](QDialog *) { QTest::mouseClick(sabitf->ToolButton1, Qt::LeftButton); };
+    QTimer emniyet;
+    QObject::connect(&emniyet, &QTimer::timeout, sabitf, &QDialog::close);
+    emniyet.start(5000);
+    sabitf->elementGoster(2);
+    QVERIFY2(emniyet.remainingTime() > 0, "the Kapat button did not close the card");
+    QVERIFY(!sabitf->isVisible());
+    QVERIFY(cetvelf->isVisible());
+}
+
+void TestSabitf::escYalnizcaKartiKapatir()
+{
+    QTimer emniyet;
+    QObject::connect(&emniyet, &QTimer::timeout, sabitf, &QDialog::close);
+    emniyet.start(5000);
+    bool etkindi = false;
+    QTimer::singleShot(0, sabitf, [&] {
+        etkindi = QTest::qWaitForWindowActive(sabitf);
+        QTest::keyClick(QApplication::activeWindow(), Qt::Key_Escape);
+    });
+    sabitf->elementGoster(26);
+    QVERIFY(etkindi);
+    QVERIFY2(emniyet.remainingTime() > 0, "Esc did not close the card");
+    QVERIFY(!sabitf->isVisible());
+    QApplication::processEvents();
+    QVERIFY(cetvelf->isVisible());
+}
+
+QTEST_MAIN(TestSabitf)
+#include "tst_sabitf.moc"

@@ -1,0 +1,20 @@
+#include "ui/controls/groupbox.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+GroupBox::GroupBox(QColor zemin, QWidget *parent)
+    : QWidget(parent)
+{
+    QPalette renkler = palette();
+    renkler.setColor(QPalette::Window, zemin);
+    setPalette(renkler);
+    setAutoFillBackground(true);
+}
+
+void GroupBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect cerceve = rect().adjusted(0, fontMetrics().height() / 2 - 1, 0, 0);
+    qDrawShadeRect(&painter, cerceve, palette(), true, 1);
+}

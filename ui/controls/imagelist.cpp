@@ -1,0 +1,6 @@
+#include "ui/controls/imagelist.h"
+
+ImageList::ImageList(const QList<QIcon> &resimler)
+    : resimler(resimler)
+{
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+
+// Pictures addressed by index, for the buttons of tool bars.
+class ImageList {
+public:
+    explicit ImageList(const QList<QIcon> &resimler);
+
+    qsizetype count() const { return resimler.size(); }
+    // Picture i, 0 <= i < count().
+    QIcon simge(qsizetype i) const { return resimler.at(i); }
+
+private:
+    QList<QIcon> resimler;
+};

@@ -1,0 +1,66 @@
+#include "ui/controls/toolbar.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace {
+constexpr QSize dugmeBoyu(35, 36);
+constexpr QSize resimBoyu(16, 16);
+constexpr int ayiriciGenisligi = 8;
+constexpr int dugmeUstu = 2;
+constexpr int resimYaziAraligi = 1;
+} // namespace
+
+ToolButton::ToolButton(const QString &metin, const QIcon &resim, const QString &ipucu, QWidget *parent)
+    : QAbstractButton(parent)
+{
+    setText(metin);
+    setIcon(resim);
+    setIconSize(resimBoyu);
+    setToolTip(ipucu);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    resize(dugmeBoyu);
+}
+
+QSize ToolButton::sizeHint() const
+{
+    return dugmeBoyu;
+}
+
+void ToolButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QBrush yuz = palette().brush(QPalette::Button);
+    qDrawWinButton(&painter, rect(), palette(), isDown(), &yuz);
+
+    // Picture and caption form one block, centred both ways; held down, the
+    // block moves one pixel right and down.
+    const int yaziYuksekligi = fontMetrics().height();
+    const int blok = iconSize().height() + resimYaziAraligi + yaziYuksekligi;
+    const QPoint kayma = isDown() ? QPoint(1, 1) : QPoint();
+    const QRect resimAlani(QPoint((width() - iconSize().width()) / 2, (height() - blok) / 2) + kayma, iconSize());
+    icon().paint(&painter, resimAlani, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+
+    const QRect yaziAlani(0, resimAlani.bottom() + 1 + resimYaziAraligi, width(), yaziYuksekligi);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(yaziAlani.translated(kayma.x(), 0), Qt::AlignHCenter | Qt::AlignTop, text());
+}
+
+ToolBar::ToolBar(QColor zemin, QWidget *parent)
+    : QWidget(parent)
+    , siradakiSol(ayiriciGenisligi)
+{
+    QPalette renkler = palette();
+    renkler.setColor(QPalette::Window, zemin);
+    setPalette(renkler);
+    setAutoFillBackground(true);
+}
+
+ToolButton *ToolBar::dugmeEkle(const QString &metin, const QIcon &resim, const QString &ipucu)
+{
+    auto *dugme = new ToolButton(metin, resim, ipucu, this);
+    dugme->move(siradakiSol, dugmeUstu);
+    siradakiSol += dugme->width() + ayiriciGenisligi;
+    return dugme;
+}

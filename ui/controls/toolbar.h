@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QIcon>
+
+// A raised tool bar button of 35 x 36: its picture above its caption on the
+// button face, inside a 2 px raised edge that sinks while the button is held
+// down. It takes no keyboard focus and shows the hand pointer.
+class ToolButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    ToolButton(const QString &metin, const QIcon &resim, const QString &ipucu, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A tool bar: a strip of one colour holding buttons in a row, each after an
+// 8 px gap and 2 px below the top edge.
+class ToolBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ToolBar(QColor zemin, QWidget *parent = nullptr);
+
+    ToolButton *dugmeEkle(const QString &metin, const QIcon &resim, const QString &ipucu);
+
+private:
+    int siradakiSol;
+};
