@@ -70,6 +70,31 @@ QStringList kunyeSatirlari()
     };
 }
 
+// The information panel: black in a raised and a sunken edge, flat lime text.
+ScrollingPanel::Gorunum bilgiPaneliGorunumu(const QIcon &resim)
+{
+    ScrollingPanel::Gorunum g;
+    g.disKenar = Kabartma::Kabarik;
+    g.icKenar = Kabartma::Cukur;
+    g.zemin = siyah;
+    g.yazi = yaziTipi(msSansSerif, 11);
+    g.yaziRengi = limon;
+    g.resim = resim;
+    return g;
+}
+
+// The credits panel: silver without edges, engraved black text.
+ScrollingPanel::Gorunum kunyePaneliGorunumu(const QIcon &resim)
+{
+    ScrollingPanel::Gorunum g;
+    g.zemin = gumus;
+    g.yazi = yaziTipi(msSansSerif, 12);
+    g.yaziRengi = siyah;
+    g.stil = ScrollingPanel::YaziStili::Oymali;
+    g.resim = resim;
+    return g;
+}
+
 // The largest "MS Sans Serif" size, down to a legible 8 px, at which `metin`
 // fits in `kutu`.
 QFont kutuyaSiganYazi(const QString &metin, QSize kutu)
@@ -137,23 +162,9 @@ TAboutF::TAboutF(QWidget *parent)
     srm->move(256, 55);
 
     const QIcon panelResmi = saydamZeminli(resim(QStringLiteral("panel_resmi")));
-    ScrollingPanel::Gorunum bilgi;
-    bilgi.disKenar = Kabartma::Kabarik;
-    bilgi.icKenar = Kabartma::Cukur;
-    bilgi.zemin = siyah;
-    bilgi.yazi = yaziTipi(msSansSerif, 11);
-    bilgi.yaziRengi = limon;
-    bilgi.resim = panelResmi;
-    SecretPanel1 = new ScrollingPanel(bilgi, bilgiSatirlari(), Panel1);
+    SecretPanel1 = new ScrollingPanel(bilgiPaneliGorunumu(panelResmi), bilgiSatirlari(), Panel1);
     SecretPanel1->setGeometry(4, 70, 282, 137);
-
-    ScrollingPanel::Gorunum kunye;
-    kunye.zemin = gumus;
-    kunye.yazi = yaziTipi(msSansSerif, 12);
-    kunye.yaziRengi = siyah;
-    kunye.stil = ScrollingPanel::YaziStili::Oymali;
-    kunye.resim = panelResmi;
-    SecretPanel2 = new ScrollingPanel(kunye, kunyeSatirlari(), Panel1);
+    SecretPanel2 = new ScrollingPanel(kunyePaneliGorunumu(panelResmi), kunyeSatirlari(), Panel1);
     SecretPanel2->setGeometry(6, 69, 111, 140);
     SecretPanel2->hide();
 

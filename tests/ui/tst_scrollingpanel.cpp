@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -136,6 +137,16 @@ private slots:
     void satirlarOrtaliVeKirpik();
     void isaretlerOlduguGibi();
     void oymaliYazi();
+
+private:
+    ScrollingPanel *yeniPanel(const ScrollingPanel::Gorunum &g, QSize boyut)
+    {
+        paneller.push_back(std::make_unique<ScrollingPanel>(g, QStringList{QStringLiteral("A")}));
+        paneller.back()->resize(boyut);
+        return paneller.back().get();
+    }
+
+    std::vector<std::unique_ptr<ScrollingPanel>> paneller;
 };
 
 void TestScrollingPanel::initTestCase()
@@ -145,6 +156,7 @@ void TestScrollingPanel::initTestCase()
 
 void TestScrollingPanel::cleanupTestCase()
 {
+    paneller.clear();
     programiKaldir();
 }
 
@@ -155,6 +167,14 @@ void TestScrollingPanel::yaziAlani_data()
     QTest::addColumn<QRect>("yazi");
     QTest::newRow("SecretPanel1") << AboutF->SecretPanel1 << QRect(130, 8, 21, 17) << QRect(QPoint(5, 33), QPoint(276, 131));
     QTest::newRow("SecretPanel2") << AboutF->SecretPanel2 << QRect(45, 6, 21, 17) << QRect(QPoint(3, 29), QPoint(107, 136));
+
+    // A picture wider than the text area starts at its left edge.
+    auto *dar = yeniPanel(gorunum(Kabartma::Yok, Kabartma::Yok, ScrollingPanel::YaziStili::Duz, 11), QSize(20, 60));
+    QTest::newRow("narrow") << dar << QRect(3, 6, 21, 17) << QRect(3, 29, 14, 28);
+    // Without a picture the text area is the inset inner area.
+    auto *resimsiz = yeniPanel(gorunum(Kabartma::Kabarik, Kabartma::Cukur, ScrollingPanel::YaziStili::Duz, 11, QIcon()),
+                               QSize(100, 50));
+    QTest::newRow("no picture") << resimsiz << QRect() << QRect(5, 5, 90, 40);
 }
 
 void TestScrollingPanel::yaziAlani()
