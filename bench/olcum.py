@@ -57,7 +57,8 @@ class Olcer:
         self.d.move_to(SCREEN[0] - 1, SCREEN[1] - 1)
 
     def start(self, program, title, size):
-        """Starts `program`; returns the process and the ms to mapped and to painted."""
+        """Starts `program`; returns the process, the ms to mapped and to painted, and the
+        CPU ms it had used by then (read just after the paint)."""
         self.pointer_away()
         probe = subprocess.Popen([self.probe, "first-paint", title, str(size[0]), str(size[1]),
                                   str(START_TIMEOUT)],
@@ -72,8 +73,9 @@ class Olcer:
             proc.kill()
             proc.wait()
             raise RuntimeError(f"{program} showed no window {title!r} of {size[0]}x{size[1]}")
+        startup_cpu = cpu_seconds(proc.pid) * 1000
         times = dict(line.split() for line in out.splitlines())
-        return proc, (int(times["mapped"]) - t0) / 1e6, (int(times["painted"]) - t0) / 1e6
+        return proc, (int(times["mapped"]) - t0) / 1e6, (int(times["painted"]) - t0) / 1e6, startup_cpu
 
     def damage(self, title, seconds):
         """Starts watching the windows named `title`; call .communicate() for the report."""
@@ -154,11 +156,12 @@ def fmt_rect(r):
 
 
 def run_bare(o, program, results):
-    proc, mapped, painted = o.start(program, BARE_TITLE, MAIN_SIZE)
+    proc, mapped, painted, cpu = o.start(program, BARE_TITLE, MAIN_SIZE)
     try:
         time.sleep(SETTLE)
         results["mapped"].append(mapped)
         results["painted"].append(painted)
+        results["startup_cpu"].append(cpu)
         results["rss"].append(rss_mib(proc.pid))
         results["idle_main"].append(idle_cpu_pct(proc.pid, o.idle))
     finally:
@@ -167,11 +170,12 @@ def run_bare(o, program, results):
 
 
 def run_program(o, program, results, watch_drawing):
-    proc, mapped, painted = o.start(program, TITLE, MAIN_SIZE)
+    proc, mapped, painted, cpu = o.start(program, TITLE, MAIN_SIZE)
     try:
         time.sleep(SETTLE)
         results["mapped"].append(mapped)
         results["painted"].append(painted)
+        results["startup_cpu"].append(cpu)
         results["rss"].append(rss_mib(proc.pid))
         watch = o.damage(TITLE, o.idle) if watch_drawing else None
         results["idle_main"].append(idle_cpu_pct(proc.pid, o.idle))
@@ -206,12 +210,14 @@ def verdict(ok):
 
 def report(prog, bare, runs, idle):
     print()
-    print(f"Periyodik Cetvel against a bare Qt window with 114 push buttons, {runs} runs each,")
+    print(f"Periyodik Cetvel against a bare Qt window with 114 push buttons, {runs} "
+          f"run{'s' if runs != 1 else ''} each,")
     print(f"alternating; median (min-max); idle CPU over {idle:g} s, in % of one core.")
     print()
     rows = [
         ("start-up to window mapped", spread(prog["mapped"], "ms"), spread(bare["mapped"], "ms")),
         ("start-up to first full paint", spread(prog["painted"], "ms"), spread(bare["painted"], "ms")),
+        ("CPU used up to that paint", spread(prog["startup_cpu"], "ms", 0), spread(bare["startup_cpu"], "ms", 0)),
         ("resident memory (VmRSS)", spread(prog["rss"], "MiB"), spread(bare["rss"], "MiB")),
         ("idle CPU, main window", spread(prog["idle_main"], "%", 2), spread(bare["idle_main"], "%", 2)),
         ("idle CPU, about window open", spread(prog["idle_about"], "%", 2), "-"),
@@ -261,7 +267,7 @@ def main():
     for name in ("program", "bare", "probe"):
         setattr(args, name, os.path.abspath(getattr(args, name)))
 
-    keys = ("mapped", "painted", "rss", "idle_main", "idle_about")
+    keys = ("mapped", "painted", "startup_cpu", "rss", "idle_main", "idle_about")
     prog = {k: [] for k in keys}
     bare = {k: [] for k in keys}
     o = Olcer(args.probe, args.idle)
