@@ -42,7 +42,11 @@ class Masaustu:
                         XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"), QT_QPA_PLATFORM="xcb")
         os.mkdir(self.env["XDG_RUNTIME_DIR"], 0o700)
         self.env.pop("QT_SCALE_FACTOR", None)
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+        wm_home = os.path.join(self.work, "wm")  # openbox keeps a log in its own HOME
+        os.mkdir(wm_home)
+        wm_env = dict(self.env, HOME=wm_home, XDG_CACHE_HOME=os.path.join(wm_home, ".cache"),
+                      XDG_CONFIG_HOME=os.path.join(wm_home, ".config"))
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=wm_env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._wait(lambda: "_NET_SUPPORTING_WM_CHECK" in self.x("xprop", "-root").stdout, 10)
 
@@ -128,9 +132,9 @@ class Masaustu:
         return self._wait(lambda: self.active() == wid, timeout)
 
     def geometry(self, wid):
-        """Client area (x, y, width, height) on the screen."""
+        """Client area (x, y, width, height) on the screen; zeros for a window that has gone."""
         out = self.x("xwininfo", "-id", str(wid)).stdout
-        val = {}
+        val = dict.fromkeys(("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"), 0)
         for line in out.splitlines():
             line = line.strip()
             for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
