@@ -113,9 +113,7 @@ QLabel *kutuEtiketi(const QString &metin, const QFont &yazi, QColor renk, QWidge
 {
     auto *label = new QLabel(metin, parent);
     label->setFont(yazi);
-    QPalette renkler = label->palette();
-    renkler.setColor(QPalette::WindowText, renk);
-    label->setPalette(renkler);
+    renkVer(label, QPalette::WindowText, renk);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -125,9 +123,7 @@ ShadowLabel *baslik(const QString &metin, QWidget *parent)
 {
     auto *label = new ShadowLabel(metin, yaziTipi(timesNewRoman, 24, true), mavi, Qt::AlignHCenter | Qt::AlignTop,
                                   parent);
-    QPalette renkler = label->palette();
-    renkler.setColor(QPalette::Window, renkler.color(QPalette::Button));
-    label->setPalette(renkler);
+    renkVer(label, QPalette::Window, label->palette().color(QPalette::Button));
     label->setAutoFillBackground(true);
     return label;
 }

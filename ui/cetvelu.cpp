@@ -120,15 +120,6 @@ constexpr QSize satirCizgisiBoyu(95, 2);
 
 const QString logoDosyasi = QStringLiteral(":/assets/logo.gif");
 
-QString metin(const char *utf8) { return QString::fromUtf8(utf8); }
-
-template <typename T>
-T *adlandir(T *nesne, const QString &ad)
-{
-    nesne->setObjectName(ad);
-    return nesne;
-}
-
 } // namespace
 
 Tcetvelf::Tcetvelf(QWidget *parent)
@@ -139,6 +130,7 @@ Tcetvelf::Tcetvelf(QWidget *parent)
     setObjectName(QStringLiteral("cetvelf"));
     setWindowTitle(tasarimBasligi);
     sabitCerceveUygula(this, istemciBoyu, KucultmeKutusu::Var);
+    komutlariEngellenincePasifYap(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     kapat->setObjectName(QStringLiteral("kapat"));
@@ -154,11 +146,11 @@ void Tcetvelf::hucreleriKur()
 {
     for (const HucreKaydi &kayit : hucreler) {
         auto *dugme = new CellButton(QString::number(kayit.AtomNo),
-                                     QString::fromUtf8(kayit.Sembol.data(), kayit.Sembol.size()),
+                                     metin(kayit.Sembol),
                                      QColor::fromRgb(kategoriRengi(kayit.Kategori)), this);
         dugme->setObjectName(QStringLiteral("RxSpeedButton%1").arg(kayit.AtomNo));
         dugme->setGeometry(hucreSol(kayit.Sutun), hucreUst(kayit.Satir), hucreBoyu, hucreBoyu);
-        dugme->setToolTip(QString::fromUtf8(kayit.Ipucu.data(), kayit.Ipucu.size()));
+        dugme->setToolTip(metin(kayit.Ipucu));
         connect(dugme, &CellButton::clicked, this, [this, &kayit] { RxSpeedButton1Click(kayit); });
         hucreDugmeleri[kayit.AtomNo - 1] = dugme;
     }

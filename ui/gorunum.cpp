@@ -3,6 +3,19 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QWidget>
+
+QString metin(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+void renkVer(QWidget *widget, QPalette::ColorRole rol, QColor renk)
+{
+    QPalette renkler = widget->palette();
+    renkler.setColor(rol, renk);
+    widget->setPalette(renkler);
+}
 
 QFont yaziTipi(const QString &yuz, int pikselBoyu, bool kalin)
 {

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
+
+#include <string_view>
+
+class QWidget;
 
 // Faces the windows are designed for. At start-up each is mapped once to the
 // nearest installed face (see yaziTipleriniEsle).
@@ -10,6 +16,20 @@ inline const QString timesNewRoman = QStringLiteral("Times New Roman");
 
 // A font by face and character height in 96-dpi pixels.
 QFont yaziTipi(const QString &yuz, int pikselBoyu, bool kalin = false);
+
+// A UTF-8 text of the built-in tables as a QString.
+QString metin(std::string_view utf8);
+
+// Gives a control its name (the design's control names) and returns it.
+template <typename T>
+T *adlandir(T *nesne, const QString &ad)
+{
+    nesne->setObjectName(ad);
+    return nesne;
+}
+
+// Sets one colour of a widget's palette.
+void renkVer(QWidget *widget, QPalette::ColorRole rol, QColor renk);
 
 // Maps each design face to an installed metric match where the face itself is missing.
 void yaziTipleriniEsle();

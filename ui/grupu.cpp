@@ -22,25 +22,6 @@ constexpr QRgb metinAlaniRengi = 0x65B1B1;
 
 constexpr QSize altBaslikBoyu(80, 17);
 
-QString metin(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
-template <typename T>
-T *adlandir(T *nesne, const QString &ad)
-{
-    nesne->setObjectName(ad);
-    return nesne;
-}
-
-void renkVer(QWidget *w, QPalette::ColorRole rol, QColor renk)
-{
-    QPalette renkler = w->palette();
-    renkler.setColor(rol, renk);
-    w->setPalette(renkler);
-}
-
 } // namespace
 
 Tgrupf::Tgrupf(QWidget *parent)

@@ -9,6 +9,7 @@ ModalPencere::ModalPencere(QSize istemciBoyu, KucultmeKutusu kucultme, QWidget *
     , yerlesim(new IlkYerlesim(this))
 {
     sabitCerceveUygula(this, istemciBoyu, kucultme);
+    komutlariEngellenincePasifYap(this);
     setModal(true);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/pencere.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
@@ -16,6 +17,31 @@ void sabitCerceveUygula(QWidget *pencere, QSize istemciBoyu, KucultmeKutusu kucu
         bayraklar |= Qt::WindowMinimizeButtonHint;
     pencere->setWindowFlags(bayraklar);
     pencere->setFixedSize(istemciBoyu);
+}
+
+namespace {
+
+class KomutKilidi : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override
+    {
+        if (olay->type() == QEvent::WindowBlocked || olay->type() == QEvent::WindowUnblocked) {
+            const bool serbest = olay->type() == QEvent::WindowUnblocked;
+            for (QAction *komut : static_cast<QWidget *>(nesne)->actions())
+                komut->setEnabled(serbest);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void komutlariEngellenincePasifYap(QWidget *pencere)
+{
+    pencere->installEventFilter(new KomutKilidi(pencere));
 }
 
 namespace {

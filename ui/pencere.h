@@ -11,6 +11,12 @@ class QWidget;
 enum class KucultmeKutusu { Var, Yok };
 void sabitCerceveUygula(QWidget *pencere, QSize istemciBoyu, KucultmeKutusu kucultme);
 
+// Switches a window's keyboard commands off while a modal window blocks it.
+// Shortcuts are matched against the active window, and a modal window that
+// has just come up takes the activation only a moment later: without this, a
+// key pressed in that moment would still run a command of the window below.
+void komutlariEngellenincePasifYap(QWidget *pencere);
+
 // Centres a window on the whole desktop (all screens together, by its outer
 // frame) the first time it is shown; afterwards it stays where the user put it.
 // Call gosterilirken() from the window's showEvent, after its FormShow.

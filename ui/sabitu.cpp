@@ -9,7 +9,6 @@
 #include "ui/grupu.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QLabel>
 
 Tsabitf *sabitf = nullptr;
@@ -51,18 +50,6 @@ const DegerSatiri degerSatirlari[] = {
     {"Kullanım Alanı ", {296, 191}, 15},
 };
 
-QString metin(const std::string &utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
-template <typename T>
-T *adlandir(T *nesne, const QString &ad)
-{
-    nesne->setObjectName(ad);
-    return nesne;
-}
-
 } // namespace
 
 Tsabitf::Tsabitf(QWidget *parent)
@@ -76,9 +63,7 @@ Tsabitf::Tsabitf(QWidget *parent)
     basligiKur();
     degerleriKur();
     StatusBar1 = adlandir(new StatusBar(this), QStringLiteral("StatusBar1"));
-    QPalette renkler = StatusBar1->palette();
-    renkler.setColor(QPalette::Window, QColor::fromRgb(durumCubuguRengi));
-    StatusBar1->setPalette(renkler);
+    renkVer(StatusBar1, QPalette::Window, QColor::fromRgb(durumCubuguRengi));
     StatusBar1->setGeometry(0, 310, width(), 19);
     eylemleriKur();
 }
@@ -109,9 +94,7 @@ void Tsabitf::basligiKur()
     Label2->setTextFormat(Qt::PlainText);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setFont(yaziTipi(msSansSerif, 24, true));
-    QPalette renkler = Label2->palette();
-    renkler.setColor(QPalette::WindowText, Qt::red);
-    Label2->setPalette(renkler);
+    renkVer(Label2, QPalette::WindowText, Qt::red);
 }
 
 void Tsabitf::degerleriKur()
@@ -122,7 +105,7 @@ void Tsabitf::degerleriKur()
     const QFont yazi = yaziTipi(msSansSerif, 11, true);
     int no = 1;
     for (const DegerSatiri &satir : degerSatirlari) {
-        auto *altBaslik = new StaticText(QString::fromUtf8(satir.altBaslik), QColor::fromRgb(altBaslikRengi), yazi,
+        auto *altBaslik = new StaticText(metin(satir.altBaslik), QColor::fromRgb(altBaslikRengi), yazi,
                                          QColor(Qt::darkBlue), Qt::AlignRight | Qt::AlignTop, GroupBox1);
         adlandir(altBaslik, QStringLiteral("StaticText%1").arg(no++));
         altBaslik->setGeometry(QRect(satir.yer, altBaslikBoyu));
@@ -145,18 +128,6 @@ void Tsabitf::eylemleriKur()
     Ayrinti->setShortcut(Qt::Key_F5);
     connect(Ayrinti, &QAction::triggered, this, &Tsabitf::ToolButton2Click);
     addAction(Ayrinti);
-}
-
-bool Tsabitf::event(QEvent *event)
-{
-    // While the class window is up over the card, the card's keys do nothing,
-    // even before the class window has taken the activation.
-    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
-        const bool serbest = event->type() == QEvent::WindowUnblocked;
-        kapat->setEnabled(serbest);
-        Ayrinti->setEnabled(serbest);
-    }
-    return ModalPencere::event(event);
 }
 
 void Tsabitf::elementGoster(int atomNo)

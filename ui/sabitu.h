@@ -52,9 +52,6 @@ public:
     QAction *kapat;
     QAction *Ayrinti;
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
     void aracCubugunuKur();
     void basligiKur();

@@ -1,13 +1,13 @@
 #include "ui/controls/autosizelabel.h"
 
+#include "ui/gorunum.h"
+
 #include <QEvent>
 
 AutoSizeLabel::AutoSizeLabel(const QFont &yazi, QColor yaziRengi, QWidget *parent)
     : QLabel(parent)
 {
-    QPalette renkler = palette();
-    renkler.setColor(QPalette::WindowText, yaziRengi);
-    setPalette(renkler);
+    renkVer(this, QPalette::WindowText, yaziRengi);
     setFont(yazi);
     setTextFormat(Qt::PlainText);
     setWordWrap(false);

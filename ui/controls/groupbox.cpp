@@ -1,14 +1,14 @@
 #include "ui/controls/groupbox.h"
 
+#include "ui/gorunum.h"
+
 #include <QPainter>
 #include <qdrawutil.h>
 
 GroupBox::GroupBox(QColor zemin, QWidget *parent)
     : QWidget(parent)
 {
-    QPalette renkler = palette();
-    renkler.setColor(QPalette::Window, zemin);
-    setPalette(renkler);
+    renkVer(this, QPalette::Window, zemin);
     setAutoFillBackground(true);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/controls/shadowlabel.h"
 
+#include "ui/gorunum.h"
+
 #include <QPainter>
 
 void golgeliYaziCiz(QPainter &painter, const QRect &alan, Qt::Alignment hizalama, const QString &metin,
@@ -16,9 +18,7 @@ ShadowLabel::ShadowLabel(const QString &metin, const QFont &yazi, QColor renk, Q
                          QWidget *parent)
     : QLabel(metin, parent)
 {
-    QPalette renkler = palette();
-    renkler.setColor(QPalette::WindowText, renk);
-    setPalette(renkler);
+    renkVer(this, QPalette::WindowText, renk);
     setFont(yazi);
     setAlignment(hizalama);
     setTextFormat(Qt::PlainText);

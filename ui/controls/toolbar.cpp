@@ -1,5 +1,7 @@
 #include "ui/controls/toolbar.h"
 
+#include "ui/gorunum.h"
+
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -51,9 +53,7 @@ ToolBar::ToolBar(QColor zemin, QWidget *parent)
     : QWidget(parent)
     , siradakiSol(ayiriciGenisligi)
 {
-    QPalette renkler = palette();
-    renkler.setColor(QPalette::Window, zemin);
-    setPalette(renkler);
+    renkVer(this, QPalette::Window, zemin);
     setAutoFillBackground(true);
 }
 
