@@ -9,10 +9,21 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 
 #include <functional>
+
+// Counts the pixels of a colour inside a rectangle of an image.
+inline int renkSayisi(const QImage &resim, const QRect &alan, const QColor &renk)
+{
+    int sayi = 0;
+    for (int y = alan.top(); y <= alan.bottom(); ++y)
+        for (int x = alan.left(); x <= alan.right(); ++x)
+            sayi += resim.pixelColor(x, y).rgb() == renk.rgb();
+    return sayi;
+}
 
 inline void programiKur()
 {

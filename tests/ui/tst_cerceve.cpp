@@ -49,15 +49,6 @@ T *denetim(const QString &ad)
     return cetvelf->findChild<T *>(ad);
 }
 
-int renkSayisi(const QImage &resim, const QRect &alan, const QColor &renk)
-{
-    int sayi = 0;
-    for (int y = alan.top(); y <= alan.bottom(); ++y)
-        for (int x = alan.left(); x <= alan.right(); ++x)
-            sayi += resim.pixelColor(x, y).rgb() == renk.rgb();
-    return sayi;
-}
-
 // The smallest rectangle holding every pixel of a colour.
 QRect renkKutusu(const QImage &resim, const QRect &alan, const QColor &renk)
 {

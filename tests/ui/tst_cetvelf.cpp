@@ -159,18 +159,6 @@ void TestCetvelf::renkler_data()
     QTest::newRow("Si semimetal") << 14 << kati << yesil;
 }
 
-namespace {
-// Counts the pixels of a colour inside a rectangle of an image.
-int renkSayisi(const QImage &resim, const QRect &alan, const QColor &renk)
-{
-    int sayi = 0;
-    for (int y = alan.top(); y <= alan.bottom(); ++y)
-        for (int x = alan.left(); x <= alan.right(); ++x)
-            sayi += resim.pixelColor(x, y).rgb() == renk.rgb();
-    return sayi;
-}
-} // namespace
-
 void TestCetvelf::renkler()
 {
     QFETCH(int, n);

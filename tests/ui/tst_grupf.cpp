@@ -67,15 +67,6 @@ QStringList satirlari(const QString &sinif)
     return liste;
 }
 
-int renkSayisi(const QImage &resim, const QRect &alan, const QColor &renk)
-{
-    int sayi = 0;
-    for (int y = alan.top(); y <= alan.bottom(); ++y)
-        for (int x = alan.left(); x <= alan.right(); ++x)
-            sayi += resim.pixelColor(x, y).rgb() == renk.rgb();
-    return sayi;
-}
-
 // Runs adim from the event loop running at the time (the nested loop of a
 // modal window) as soon as kosul holds. After five seconds it gives up and
 // closes every modal window, so that the test fails instead of hanging.

@@ -57,16 +57,6 @@ QLabel *etiket(int n)
     return sabitf->findChild<QLabel *>(QStringLiteral("Label%1").arg(n));
 }
 
-// Counts the pixels of a colour inside a rectangle of an image.
-int renkSayisi(const QImage &resim, const QRect &alan, const QColor &renk)
-{
-    int sayi = 0;
-    for (int y = alan.top(); y <= alan.bottom(); ++y)
-        for (int x = alan.left(); x <= alan.right(); ++x)
-            sayi += resim.pixelColor(x, y).rgb() == renk.rgb();
-    return sayi;
-}
-
 // Counts the dark pixels (letters, outlines) inside a rectangle of an image.
 int koyuSayisi(const QImage &resim, const QRect &alan)
 {
