@@ -1,5 +1,5 @@
 # Installs the Debian packages a step needs, if any is missing.
-# Sourced by scripts/run and scripts/test:  needs_packages run|test
+# Sourced by scripts/run, scripts/test and bench/run:  needs_packages run|test|bench
 
 run_packages=(
     build-essential cmake ninja-build pkg-config
@@ -10,6 +10,10 @@ test_packages=(
     "${run_packages[@]}"
     xvfb xauth openbox xdotool x11-utils imagemagick python3
     desktop-file-utils appstream dpkg-dev
+)
+bench_packages=(
+    "${test_packages[@]}"
+    libxdamage-dev
 )
 
 needs_packages() {
