@@ -1,7 +1,6 @@
 #include "ui/gorunum.h"
 
 #include <QFile>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QWidget>
 
@@ -36,10 +35,10 @@ void yaziTipleriniEsle()
         {msSansSerif, QStringLiteral("Liberation Sans")},
         {timesNewRoman, QStringLiteral("Liberation Serif")},
     };
-    for (const Esleme &e : eslemeler) {
-        if (!QFontDatabase::hasFamily(e.yuz))
-            QFont::insertSubstitution(e.yuz, e.yerine);
-    }
+    // A substitute is used only where the face itself is not installed; asking
+    // the font database first would cost more than the whole start-up.
+    for (const Esleme &e : eslemeler)
+        QFont::insertSubstitution(e.yuz, e.yerine);
 }
 
 QIcon resim(const QString &ad)

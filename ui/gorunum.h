@@ -31,7 +31,7 @@ T *adlandir(T *nesne, const QString &ad)
 // Sets one colour of a widget's palette.
 void renkVer(QWidget *widget, QPalette::ColorRole rol, QColor renk);
 
-// Maps each design face to an installed metric match where the face itself is missing.
+// Maps each design face to a metric match, used where the face itself is missing.
 void yaziTipleriniEsle();
 
 class QIcon;

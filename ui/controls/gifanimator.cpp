@@ -104,9 +104,8 @@ GifAnimator::Akis GifAnimator::coz(const QByteArray &veri)
 bool GifAnimator::yukle(const QByteArray &veri, const QByteArray &ikiKatVeri)
 {
     birKat = coz(veri);
-    ikiKat = ikiKatVeri.isEmpty() ? Akis{} : coz(ikiKatVeri);
-    if (ikiKat.kareler.size() != birKat.kareler.size())
-        ikiKat = Akis{};
+    ikiKatVerisi = ikiKatVeri;
+    ikiKat.reset();
 
     gecerliKare = 0;
     tuval = QImage();
@@ -121,9 +120,19 @@ bool GifAnimator::yukle(const QByteArray &veri, const QByteArray &ikiKatVeri)
     return kareSayisi() > 0;
 }
 
+const GifAnimator::Akis &GifAnimator::ikiKatAkisi() const
+{
+    if (!ikiKat) {
+        ikiKat = ikiKatVerisi.isEmpty() ? Akis{} : coz(ikiKatVerisi);
+        if (ikiKat->kareler.size() != birKat.kareler.size())
+            ikiKat = Akis{};
+    }
+    return *ikiKat;
+}
+
 const GifAnimator::Akis &GifAnimator::kullanilacakAkis() const
 {
-    return devicePixelRatioF() > 1 && ikiKatVar() ? ikiKat : birKat;
+    return devicePixelRatioF() > 1 && ikiKatVar() ? *ikiKat : birKat;
 }
 
 // Composes frames 0 to hedef afresh from the stream that suits the screen.
@@ -184,7 +193,7 @@ void GifAnimator::sonrakiKare()
 void GifAnimator::zamanlayiciyiKur()
 {
     if (kareSayisi() > 1)
-        zamanlayici.start(gecikme(gecerliKare), Qt::PreciseTimer, this);
+        zamanlayici.start(gecikme(gecerliKare), Qt::CoarseTimer, this);
 }
 
 void GifAnimator::showEvent(QShowEvent *event)

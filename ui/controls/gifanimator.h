@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 
+#include <optional>
 #include <vector>
 
 // Plays an animated GIF endlessly from its first showing on, each frame for
@@ -33,7 +34,7 @@ public:
     int gecikme(int i) const { return birKat.kareler[i].gecikme; }
     // The animation's size in logical pixels.
     QSize resimBoyu() const { return birKat.boyut; }
-    bool ikiKatVar() const { return !ikiKat.kareler.empty(); }
+    bool ikiKatVar() const { return !ikiKatAkisi().kareler.empty(); }
     // The picture of the current frame, at double size while that is in use.
     QImage resim() const { return tuval; }
 
@@ -65,12 +66,15 @@ private:
 
     static Akis coz(const QByteArray &veri);
     const Akis &kullanilacakAkis() const;
+    // The double-size stream, decoded the first time a high-density screen asks for it.
+    const Akis &ikiKatAkisi() const;
     void kareyeGetir(int hedef);
     void kareCiz(const Akis &akis, int i);
     void zamanlayiciyiKur();
 
     Akis birKat;
-    Akis ikiKat;
+    QByteArray ikiKatVerisi;
+    mutable std::optional<Akis> ikiKat;
     int gecerliKare = 0;
     // The picture composed up to gecerliKare from tuvalinAkisi, and the area
     // that a "restore to previous" frame covered before it was drawn.

@@ -38,7 +38,7 @@ void ScrollingPanel::baslat()
     if (calisiyor())
         return;
     kaymaDegeri = 0;
-    zamanlayici.start(adimSuresi, Qt::PreciseTimer, this);
+    zamanlayici.start(adimSuresi, Qt::CoarseTimer, this);
     update();
 }
 
@@ -57,6 +57,12 @@ void ScrollingPanel::timerEvent(QTimerEvent *event)
         adim();
     else
         QWidget::timerEvent(event);
+}
+
+void ScrollingPanel::resizeEvent(QResizeEvent *event)
+{
+    serit = QPixmap();
+    QWidget::resizeEvent(event);
 }
 
 void ScrollingPanel::adim()
@@ -139,17 +145,35 @@ void ScrollingPanel::paintEvent(QPaintEvent *event)
         yazilariCiz(painter);
 }
 
-void ScrollingPanel::yazilariCiz(QPainter &painter) const
+void ScrollingPanel::yazilariCiz(QPainter &painter)
 {
     const QRect alan = yaziAlani();
-    const int yukseklik = satirYuksekligi();
     painter.setClipRect(alan);
-    int ust = alan.top() + alan.height() - kaymaDegeri;
-    for (int i = ilkSatir(); i < metin.size(); ++i, ust += yukseklik) {
-        const QRect satir(alan.left(), ust, alan.width(), yukseklik);
-        if (satir.intersects(alan))
-            satirCiz(painter, satir, metin[i]);
-    }
+    painter.drawPixmap(alan.left(), alan.top() + alan.height() - kaymaDegeri, yaziSeridi());
+}
+
+const QPixmap &ScrollingPanel::yaziSeridi()
+{
+    const qreal oran = devicePixelRatioF();
+    if (!serit.isNull() && serit.devicePixelRatio() == oran)
+        return serit;
+    const int yukseklik = satirYuksekligi();
+    const QSize boyut(yaziAlani().width(), std::max(1, int(metin.size()) - ilkSatir()) * yukseklik);
+    serit = QPixmap(boyut * oran);
+    serit.setDevicePixelRatio(oran);
+    serit.fill(Qt::transparent);
+    QPainter painter(&serit);
+    painter.setFont(font());
+    for (int i = ilkSatir(); i < metin.size(); ++i)
+        satirCiz(painter, QRect(0, (i - ilkSatir()) * yukseklik, boyut.width(), yukseklik), metin[i]);
+    return serit;
+}
+
+void ScrollingPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        serit = QPixmap();
+    QWidget::changeEvent(event);
 }
 
 void ScrollingPanel::satirCiz(QPainter &painter, const QRect &satir, const QString &yazi) const

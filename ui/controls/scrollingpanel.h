@@ -4,6 +4,7 @@
 
 #include <QBasicTimer>
 #include <QIcon>
+#include <QPixmap>
 #include <QStringList>
 #include <QWidget>
 
@@ -59,17 +60,23 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     int kenarKalinligi() const;
     QRect icAlan() const;
     QSize resimBoyu() const;
     void adim();
-    void yazilariCiz(QPainter &painter) const;
+    void yazilariCiz(QPainter &painter);
+    const QPixmap &yaziSeridi();
     void satirCiz(QPainter &painter, const QRect &satir, const QString &yazi) const;
 
     Gorunum gorunum;
     QStringList metin;
     QBasicTimer zamanlayici;
     int kaymaDegeri = 0;
+    // Every shown line drawn once, one under the other, as wide as the text
+    // area: a tick only copies the part of it that is in view.
+    QPixmap serit;
 };
