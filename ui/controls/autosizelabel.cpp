@@ -14,18 +14,33 @@ AutoSizeLabel::AutoSizeLabel(const QFont &yazi, QColor yaziRengi, QWidget *paren
     setMargin(0);
     setIndent(0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    adjustSize();
 }
 
 void AutoSizeLabel::setText(const QString &metin)
 {
     QLabel::setText(metin);
-    adjustSize();
+    boyutla();
+}
+
+void AutoSizeLabel::boyutla()
+{
+    olculecek = !isVisible();
+    if (!olculecek)
+        adjustSize();
 }
 
 void AutoSizeLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
+        boyutla();
+}
+
+void AutoSizeLabel::showEvent(QShowEvent *event)
+{
+    if (olculecek) {
+        olculecek = false;
         adjustSize();
+    }
+    QLabel::showEvent(event);
 }

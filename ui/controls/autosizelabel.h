@@ -5,7 +5,8 @@
 // A single-line label that is always as wide and as high as its text: it
 // resizes itself whenever its text or font changes and never wraps. Its
 // container cuts off whatever runs past its edge. The background is left
-// transparent.
+// transparent. A hidden label measures its text only when it is shown, so
+// the windows built at start-up load no font before they need it.
 class AutoSizeLabel : public QLabel {
     Q_OBJECT
 
@@ -17,4 +18,10 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void boyutla();
+
+    bool olculecek = true;
 };
