@@ -4,6 +4,7 @@ import sys
 import unittest
 
 from masaustu import Masaustu, SCREEN
+from pencereler import IRON, HELIUM, LOGO, cell
 
 TITLE = "ZENTORA Ardelio - Periyodik Cetvel s1.01"
 
@@ -22,6 +23,22 @@ class Baslangic(unittest.TestCase):
         self.assertEqual(x - left, (SCREEN[0] - (w + left + right)) // 2)
         self.assertEqual(y - top, (SCREEN[1] - (h + top + bottom)) // 2)
         self.assertEqual(self.d.titles(), [TITLE])
+
+    def test_what_the_main_window_shows(self):
+        x, y, _, _ = self.d.geometry(self.main)
+        shot = self.d.screenshot()
+        # Tiles: 2 px of the state colour around a cell; white where no cell is.
+        for (cx, cy), colour in ((IRON, "#0000A0"), (HELIUM, "#FF0000"), (cell(2, 4), "#0000A0"),
+                                 (cell(12, 6), "#00BF00"), (cell(5, 7), "#FF6AFF"), (cell(8, 2), "#FFFFFF")):
+            self.assertEqual(shot.pixel(x + cx - 18, y + cy - 18), colour, (cx, cy))
+        self.assertEqual(shot.pixel(x + 400, y + 5), "#9DCEFF", "title panel")
+        # The logo turns: its pixels change from one screenshot to the next.
+        lx, ly = x + LOGO[0] - 46, y + LOGO[1] - 40
+        def logo(image):
+            return [image.pixel(lx + i, ly + j) for j in range(0, 80, 2) for i in range(0, 93, 2)]
+        first = logo(shot)
+        self.d._wait(lambda: logo(self.d.screenshot()) != first, 3, 0.1)
+        self.assertNotEqual(logo(self.d.screenshot()), first, "the logo does not move")
 
     def test_fixed_size_and_no_maximise(self):
         actions = self.d.prop(self.main, "_NET_WM_ALLOWED_ACTIONS")
