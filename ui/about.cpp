@@ -3,6 +3,7 @@
 #include "app/surum.h"
 #include "ui/controls/autosizelabel.h"
 #include "ui/controls/bevelpanel.h"
+#include "ui/controls/fittinglabel.h"
 #include "ui/controls/flatbutton.h"
 #include "ui/controls/linklabel.h"
 #include "ui/controls/picture.h"
@@ -95,30 +96,6 @@ ScrollingPanel::Gorunum kunyePaneliGorunumu(const QIcon &resim)
     return g;
 }
 
-// The largest "MS Sans Serif" size, down to a legible 8 px, at which `metin`
-// fits in `kutu`.
-QFont kutuyaSiganYazi(const QString &metin, QSize kutu)
-{
-    constexpr int enBuyuk = 11;
-    constexpr int enKucuk = 8;
-    for (int boy = enBuyuk; boy > enKucuk; --boy) {
-        const QFontMetrics olcu(yaziTipi(msSansSerif, boy));
-        if (olcu.horizontalAdvance(metin) <= kutu.width() && olcu.height() <= kutu.height())
-            return yaziTipi(msSansSerif, boy);
-    }
-    return yaziTipi(msSansSerif, enKucuk);
-}
-
-QLabel *kutuEtiketi(const QString &metin, const QFont &yazi, QColor renk, QWidget *parent)
-{
-    auto *label = new QLabel(metin, parent);
-    label->setFont(yazi);
-    renkVer(label, QPalette::WindowText, renk);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
 ShadowLabel *baslik(const QString &metin, QWidget *parent)
 {
     auto *label = new ShadowLabel(metin, yaziTipi(timesNewRoman, 24, true), mavi, Qt::AlignHCenter | Qt::AlignTop,
@@ -173,7 +150,8 @@ TAboutF::TAboutF(QWidget *parent)
     Label4->move(56, 208);
 
     const QSize firmaKutusu(115, 13);
-    Label5 = kutuEtiketi(firmaAdi, kutuyaSiganYazi(firmaAdi, firmaKutusu), bordo, Panel1);
+    Label5 = new FittingLabel(firmaAdi, msSansSerif, 11, 8, Panel1);
+    renkVer(Label5, QPalette::WindowText, bordo);
     Label5->setGeometry(QRect(QPoint(59, 232), firmaKutusu));
 
     RxLabel1 = baglanti(QString::fromLatin1(webAdresi),

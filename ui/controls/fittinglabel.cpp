@@ -1,0 +1,30 @@
+#include "ui/controls/fittinglabel.h"
+
+#include "ui/gorunum.h"
+
+#include <QFontMetrics>
+
+FittingLabel::FittingLabel(const QString &metin, const QString &yuz, int enBuyuk, int enKucuk, QWidget *parent)
+    : QLabel(metin, parent)
+    , yuz(yuz)
+    , enBuyuk(enBuyuk)
+    , enKucuk(enKucuk)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void FittingLabel::showEvent(QShowEvent *event)
+{
+    if (!sigdi) {
+        sigdi = true;
+        int boy = enBuyuk;
+        for (; boy > enKucuk; --boy) {
+            const QFontMetrics olcu(yaziTipi(yuz, boy));
+            if (olcu.horizontalAdvance(text()) <= width() && olcu.height() <= height())
+                break;
+        }
+        setFont(yaziTipi(yuz, boy));
+    }
+    QLabel::showEvent(event);
+}
