@@ -25,6 +25,31 @@ inline int renkSayisi(const QImage &resim, const QRect &alan, const QColor &renk
     return sayi;
 }
 
+// Where a picture has ink: its extreme rows and columns.
+struct Murekkep {
+    int ust = -1, alt = -1, sol = -1, sag = -1;
+    bool bos() const { return ust < 0; }
+};
+
+// The bounds of the pixels of `alan` that `sayilir` accepts.
+template<typename Kosul>
+inline Murekkep kosulluMurekkep(const QImage &resim, const QRect &alan, Kosul sayilir)
+{
+    Murekkep m;
+    for (int y = alan.top(); y <= alan.bottom(); ++y)
+        for (int x = alan.left(); x <= alan.right(); ++x) {
+            if (!sayilir(resim.pixelColor(x, y)))
+                continue;
+            if (m.bos())
+                m = {y, y, x, x};
+            m.alt = y;
+            m.sol = std::min(m.sol, x);
+            m.sag = std::max(m.sag, x);
+        }
+    return m;
+}
+
+// The bounds of the pixels of `alan` other than the background.
 inline void programiKur()
 {
     uygulamayiHazirla(*qApp);

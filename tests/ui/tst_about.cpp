@@ -81,27 +81,10 @@ int gorunenPencereler()
     return sayi;
 }
 
-// Where a picture has pixels that `sayilir` accepts: the extreme rows and columns.
-struct Murekkep {
-    int ust = -1, alt = -1, sol = -1, sag = -1;
-    bool bos() const { return ust < 0; }
-};
-
 template<typename Kosul>
 Murekkep murekkep(const QImage &resim, Kosul sayilir)
 {
-    Murekkep m;
-    for (int y = 0; y < resim.height(); ++y)
-        for (int x = 0; x < resim.width(); ++x) {
-            if (!sayilir(resim.pixelColor(x, y)))
-                continue;
-            if (m.bos())
-                m = {y, y, x, x};
-            m.alt = y;
-            m.sol = std::min(m.sol, x);
-            m.sag = std::max(m.sag, x);
-        }
-    return m;
+    return kosulluMurekkep(resim, resim.rect(), sayilir);
 }
 
 } // namespace

@@ -56,31 +56,6 @@ std::unique_ptr<ScrollingPanel> bilgiGibi(const QStringList &satirlar,
     return panel;
 }
 
-// Where a picture has ink: its extreme rows and columns.
-struct Murekkep {
-    int ust = -1, alt = -1, sol = -1, sag = -1;
-    bool bos() const { return ust < 0; }
-};
-
-// The bounds of the pixels of `alan` that `sayilir` accepts.
-template<typename Kosul>
-Murekkep kosulluMurekkep(const QImage &resim, const QRect &alan, Kosul sayilir)
-{
-    Murekkep m;
-    for (int y = alan.top(); y <= alan.bottom(); ++y)
-        for (int x = alan.left(); x <= alan.right(); ++x) {
-            if (!sayilir(resim.pixelColor(x, y)))
-                continue;
-            if (m.bos())
-                m = {y, y, x, x};
-            m.alt = y;
-            m.sol = std::min(m.sol, x);
-            m.sag = std::max(m.sag, x);
-        }
-    return m;
-}
-
-// The bounds of the pixels of `alan` other than the background.
 Murekkep murekkep(const QImage &resim, const QRect &alan, const QColor &zemin)
 {
     return kosulluMurekkep(resim, alan, [zemin](const QColor &c) { return c.rgb() != zemin.rgb(); });
