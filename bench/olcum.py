@@ -155,14 +155,19 @@ def fmt_rect(r):
     return f"{r[2]}x{r[3]} at {r[0]},{r[1]}"
 
 
+def record_start(results, proc, mapped, painted, cpu):
+    """Start-up figures of one start, and the resident memory once it has settled."""
+    time.sleep(SETTLE)
+    results["mapped"].append(mapped)
+    results["painted"].append(painted)
+    results["startup_cpu"].append(cpu)
+    results["rss"].append(rss_mib(proc.pid))
+
+
 def run_bare(o, program, results):
     proc, mapped, painted, cpu = o.start(program, BARE_TITLE, MAIN_SIZE)
     try:
-        time.sleep(SETTLE)
-        results["mapped"].append(mapped)
-        results["painted"].append(painted)
-        results["startup_cpu"].append(cpu)
-        results["rss"].append(rss_mib(proc.pid))
+        record_start(results, proc, mapped, painted, cpu)
         results["idle_main"].append(idle_cpu_pct(proc.pid, o.idle))
     finally:
         proc.kill()
@@ -172,11 +177,7 @@ def run_bare(o, program, results):
 def run_program(o, program, results, watch_drawing):
     proc, mapped, painted, cpu = o.start(program, TITLE, MAIN_SIZE)
     try:
-        time.sleep(SETTLE)
-        results["mapped"].append(mapped)
-        results["painted"].append(painted)
-        results["startup_cpu"].append(cpu)
-        results["rss"].append(rss_mib(proc.pid))
+        record_start(results, proc, mapped, painted, cpu)
         watch = o.damage(TITLE, o.idle) if watch_drawing else None
         results["idle_main"].append(idle_cpu_pct(proc.pid, o.idle))
         if watch:
