@@ -63,7 +63,7 @@ void uygulamayiHazirla(QApplication &uygulama)
     QApplication::setPalette(stil->standardPalette());
     yaziTipleriniEsle();
     QApplication::setFont(yaziTipi(msSansSerif, 11));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/MAINICON.xpm")));
+    QApplication::setWindowIcon(QIcon(varlikResmi(QStringLiteral(":/assets/MAINICON.xpm"))));
     uygulama.installEventFilter(new IpucuSuresi(&uygulama));
 }
 

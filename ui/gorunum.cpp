@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QWidget>
 
 QString metin(std::string_view utf8)
@@ -41,6 +43,15 @@ void yaziTipleriniEsle()
         QFont::insertSubstitution(e.yuz, e.yerine);
 }
 
+QPixmap varlikResmi(const QString &dosya)
+{
+    // The format is named, and not guessed, so that Qt does not load every
+    // image plugin to ask it whether it reads the file.
+    QImageReader okuyucu(dosya, dosya.endsWith(QLatin1String(".xpm")) ? "xpm" : "png");
+    okuyucu.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(okuyucu.read());
+}
+
 QIcon resim(const QString &ad)
 {
     const QString temel = QStringLiteral(":/assets/") + ad;
@@ -48,7 +59,7 @@ QIcon resim(const QString &ad)
     for (const QString &dosya : {temel + QStringLiteral(".xpm"), temel + QStringLiteral(".png"),
                                  temel + QStringLiteral("@2x.png")}) {
         if (QFile::exists(dosya))
-            simge.addFile(dosya);
+            simge.addPixmap(varlikResmi(dosya));
     }
     return simge;
 }

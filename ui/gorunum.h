@@ -35,6 +35,11 @@ void renkVer(QWidget *widget, QPalette::ColorRole rol, QColor renk);
 void yaziTipleriniEsle();
 
 class QIcon;
+class QPixmap;
+
+// One picture file of the assets (".xpm" or ".png"); an "@2x" file comes
+// with a device pixel ratio of 2.
+QPixmap varlikResmi(const QString &dosya);
 
 // A picture of the assets by its base name, e.g. resim("kitap"): the 1x file
 // (".xpm" or ".png") with its "@2x.png" variant for high-density screens.

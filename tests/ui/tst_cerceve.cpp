@@ -8,6 +8,7 @@
 #include "ui/controls/bevel.h"
 #include "ui/controls/cellbutton.h"
 #include "ui/controls/gifanimator.h"
+#include "ui/controls/kabartma.h"
 #include "ui/controls/roundbutton.h"
 #include "ui/controls/statictext.h"
 #include "ui/controls/statusbar.h"
@@ -18,11 +19,13 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 #include <QWindow>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -122,13 +125,18 @@ struct AnimasyonSahnesi {
 // Three frames on a 6 x 4 picture: red on the left four columns, then green
 // on the right two with a transparent band over columns 2 and 3, then a blue
 // square in the top left corner.
-QByteArray ucKareliOrnek(int ikinciBirakma, int gecikme = 10)
+QList<OrnekKare> ucKare(int ikinciBirakma, int gecikme = 10)
 {
-    return ornekGif(QSize(6, 4), {
+    return {
         duzKare(QRect(0, 0, 4, 4), 'k', gecikme),
         {QRect(2, 0, 4, 4), QStringList(4, "..yy"), gecikme, ikinciBirakma},
         duzKare(QRect(0, 0, 2, 2), 'm', gecikme),
-    });
+    };
+}
+
+QByteArray ucKareliOrnek(int ikinciBirakma, int gecikme = 10)
+{
+    return ornekGif(QSize(6, 4), ucKare(ikinciBirakma, gecikme));
 }
 
 constexpr QRgb saydam = 0;
@@ -169,10 +177,14 @@ private slots:
     void kapatma_data();
     void kapatma();
     void uzunYaziKisalir();
+    void dugmeKenari_data();
+    void dugmeKenari();
 
     void logoVarligi();
     void kareBirlesimi_data();
     void kareBirlesimi();
+    void hasarliDosya_data();
+    void hasarliDosya();
     void bosYerlerPencereyiGosterir();
     void gecikmeSiniri();
     void zamanlaIlerler();
@@ -683,6 +695,46 @@ void TestCerceve::kapatma()
     QVERIFY(QTest::qWaitForWindowActive(cetvelf));
 }
 
+void TestCerceve::dugmeKenari_data()
+{
+    QTest::addColumn<QRect>("alan");
+    QTest::addColumn<bool>("basili");
+    QTest::addColumn<qreal>("oran");
+    for (const qreal oran : {1.0, 2.0, 1.5}) {
+        for (const bool basili : {false, true}) {
+            const QByteArray durum = QByteArray(basili ? "pressed" : "raised") + " at " + QByteArray::number(oran);
+            QTest::newRow("cell, " + durum) << QRect(0, 0, 35, 35) << basili << oran;
+            QTest::newRow("tool button, " + durum) << QRect(3, 2, 35, 36) << basili << oran;
+            QTest::newRow("rings only, " + durum) << QRect(1, 1, 4, 6) << basili << oran;
+            QTest::newRow("too small, " + durum) << QRect(1, 1, 1, 6) << basili << oran;
+        }
+    }
+}
+
+// The cells and tool buttons draw the classic edge themselves, pixel for
+// pixel as Qt's own Windows-style button does, on every scale.
+void TestCerceve::dugmeKenari()
+{
+    QFETCH(QRect, alan);
+    QFETCH(bool, basili);
+    QFETCH(qreal, oran);
+    const QPalette renkler = QApplication::palette();
+    auto ciz = [&](auto cizici) {
+        QImage resim(QSize(45, 45) * oran, QImage::Format_RGB32);
+        resim.setDevicePixelRatio(oran);
+        resim.fill(Qt::magenta);
+        QPainter painter(&resim);
+        cizici(painter);
+        return resim;
+    };
+    const QImage bizim = ciz([&](QPainter &p) { kabartmaCiz(p, alan, renkler, basili); });
+    const QImage qtun = ciz([&](QPainter &p) {
+        const QBrush yuz = renkler.brush(QPalette::Button);
+        qDrawWinButton(&p, alan, renkler, basili, &yuz);
+    });
+    QCOMPARE(bizim, qtun);
+}
+
 void TestCerceve::uzunYaziKisalir()
 {
     RoundButton dugme("Kapat ve programdan çık", acikMavi, lacivert, mavi);
@@ -761,6 +813,43 @@ void TestCerceve::kareBirlesimi()
     QCOMPARE(animasyon.resim().pixel(5, 3), saydam);
     QCOMPARE(degisim.count(), 3);
     QCOMPARE(degisim.last().first().toInt(), 0);
+}
+
+void TestCerceve::hasarliDosya_data()
+{
+    QTest::addColumn<QByteArray>("veri");
+    QTest::addColumn<int>("okunanKareler");
+
+    // The same frames written one, two and three at a time; without the
+    // trailer byte the shorter files are the start of the longer ones.
+    const QList<OrnekKare> kareler = ucKare(DISPOSE_DO_NOT);
+    const QByteArray uc = ornekGif(QSize(6, 4), kareler);
+    const QByteArray iki = ornekGif(QSize(6, 4), kareler.mid(0, 2)).chopped(1);
+    const QByteArray bir = ornekGif(QSize(6, 4), kareler.mid(0, 1)).chopped(1);
+    QVERIFY(uc.startsWith(iki) && iki.startsWith(bir));
+
+    QTest::newRow("whole") << uc << 3;
+    QTest::newRow("cut inside the third frame") << uc.left((iki.size() + uc.size()) / 2) << 2;
+    QTest::newRow("cut after the second frame") << iki << 2;
+    QTest::newRow("cut inside the first frame") << bir.chopped(2) << 0;
+    QTest::newRow("no GIF") << QByteArray("GIF89a?") << 0;
+}
+
+// A damaged file plays the frames before the damage, and loops over them.
+void TestCerceve::hasarliDosya()
+{
+    QFETCH(QByteArray, veri);
+    QFETCH(int, okunanKareler);
+    GifAnimator animasyon;
+    QCOMPARE(animasyon.yukle(veri), okunanKareler > 0);
+    QCOMPARE(animasyon.kareSayisi(), okunanKareler);
+    if (okunanKareler == 0)
+        return;
+    for (int i = 1; i <= okunanKareler; ++i) {
+        animasyon.sonrakiKare();
+        QCOMPARE(animasyon.kare(), i % okunanKareler);
+    }
+    QCOMPARE(animasyon.resim().pixel(0, 0), kirmizi);
 }
 
 void TestCerceve::bosYerlerPencereyiGosterir()

@@ -1,9 +1,9 @@
 #include "ui/controls/cellbutton.h"
 
+#include "ui/controls/kabartma.h"
 #include "ui/gorunum.h"
 
 #include <QPainter>
-#include <qdrawutil.h>
 
 CellButton::CellButton(const QString &ustSatir, const QString &altSatir, QColor yaziRengi, QWidget *parent)
     : QAbstractButton(parent)
@@ -23,8 +23,7 @@ void CellButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const bool basili = isDown();
-    const QBrush yuz = palette().brush(QPalette::Button);
-    qDrawWinButton(&painter, rect(), palette(), basili, &yuz);
+    kabartmaCiz(painter, rect(), palette(), basili);
 
     QRect yaziAlani = rect();
     if (basili)

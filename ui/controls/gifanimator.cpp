@@ -7,6 +7,7 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -69,41 +70,140 @@ GifAnimator::GifAnimator(const QString &dosya, QWidget *parent)
     yukle(dosyaIcerigi(dosya), dosyaIcerigi(ikiKatAdi(dosya)));
 }
 
-GifAnimator::Akis GifAnimator::coz(const QByteArray &veri)
+// Reads a GIF one frame at a time, in file order.
+class GifAnimator::Cozucu {
+public:
+    explicit Cozucu(const QByteArray &veri)
+        : veri(veri)
+    {
+        int hata = 0;
+        gif = DGifOpen(&okuyucu, oku, &hata);
+        if (gif)
+            genelRenkler = renkTablosu(gif->SColorMap);
+    }
+    ~Cozucu()
+    {
+        int hata = 0;
+        if (gif)
+            DGifCloseFile(gif, &hata);
+    }
+    Cozucu(const Cozucu &) = delete;
+    Cozucu &operator=(const Cozucu &) = delete;
+
+    QSize boyut() const { return gif ? QSize(gif->SWidth, gif->SHeight) : QSize(); }
+
+    // The next frame; nothing at the end of the file or where it is damaged.
+    std::optional<Kare> sonraki()
+    {
+        GifRecordType tur = UNDEFINED_RECORD_TYPE;
+        while (gif && DGifGetRecordType(gif, &tur) == GIF_OK) {
+            if (tur == IMAGE_DESC_RECORD_TYPE)
+                return kareOku();
+            if (tur == TERMINATE_RECORD_TYPE || (tur == EXTENSION_RECORD_TYPE && !uzantiOku()))
+                break;
+        }
+        return std::nullopt;
+    }
+
+private:
+    // Keeps the graphics control block, which applies to the next frame.
+    bool uzantiOku()
+    {
+        int kod = 0;
+        GifByteType *blok = nullptr;
+        if (DGifGetExtension(gif, &kod, &blok) != GIF_OK)
+            return false;
+        if (kod == GRAPHICS_EXT_FUNC_CODE && blok)
+            DGifExtensionToGCB(blok[0], blok + 1, &denetim);
+        while (blok) {
+            if (DGifGetExtensionNext(gif, &blok) != GIF_OK)
+                return false;
+        }
+        return true;
+    }
+
+    std::optional<Kare> kareOku()
+    {
+        if (DGifGetImageDesc(gif) != GIF_OK)
+            return std::nullopt;
+        const GifImageDesc &tanim = gif->Image;
+        if (tanim.Width <= 0 || tanim.Height <= 0 || tanim.Width > INT_MAX / tanim.Height)
+            return std::nullopt;
+        Kare kare;
+        kare.alan = QRect(tanim.Left, tanim.Top, tanim.Width, tanim.Height);
+        kare.pikseller = QByteArray(qsizetype(tanim.Width) * tanim.Height, Qt::Uninitialized);
+        auto satir = [&](int y) { return reinterpret_cast<GifPixelType *>(kare.pikseller.data()) + qsizetype(y) * tanim.Width; };
+        if (tanim.Interlace) {
+            // Rows come in four passes: every 8th from 0, every 8th from 4, every 4th from 2, every 2nd from 1.
+            constexpr int ilk[] = {0, 4, 2, 1};
+            constexpr int adim[] = {8, 8, 4, 2};
+            for (int gecis = 0; gecis < 4; ++gecis) {
+                for (int y = ilk[gecis]; y < tanim.Height; y += adim[gecis]) {
+                    if (DGifGetLine(gif, satir(y), tanim.Width) != GIF_OK)
+                        return std::nullopt;
+                }
+            }
+        } else if (DGifGetLine(gif, satir(0), tanim.Width * tanim.Height) != GIF_OK) {
+            return std::nullopt;
+        }
+        kare.renkler = tanim.ColorMap ? renkTablosu(tanim.ColorMap) : genelRenkler;
+        kare.saydamRenk = denetim.TransparentColor;
+        kare.gecikme = std::clamp(denetim.DelayTime * 10, enKisaGecikme, enUzunGecikme);
+        kare.birakma = denetim.DisposalMode;
+        denetim = GraphicsControlBlock{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
+        return kare;
+    }
+
+    QByteArray veri;
+    Okuyucu okuyucu{veri};
+    GifFileType *gif = nullptr;
+    QList<QRgb> genelRenkler;
+    GraphicsControlBlock denetim{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
+};
+
+bool GifAnimator::Akis::kareHazir(size_t i)
+{
+    while (kareler.size() <= i && cozucu) {
+        if (std::optional<Kare> kare = cozucu->sonraki())
+            kareler.push_back(std::move(*kare));
+        else
+            cozucu.reset();
+    }
+    return i < kareler.size();
+}
+
+size_t GifAnimator::Akis::tumKareler()
+{
+    while (kareHazir(kareler.size())) {
+    }
+    return kareler.size();
+}
+
+GifAnimator::Akis GifAnimator::ac(const QByteArray &veri)
 {
     Akis akis;
-    Okuyucu okuyucu{veri};
-    int hata = 0;
-    GifFileType *gif = DGifOpen(&okuyucu, oku, &hata);
-    if (!gif)
-        return akis;
-    if (DGifSlurp(gif) == GIF_OK) {
-        akis.boyut = QSize(gif->SWidth, gif->SHeight);
-        const QList<QRgb> genelRenkler = renkTablosu(gif->SColorMap);
-        for (int i = 0; i < gif->ImageCount; ++i) {
-            const SavedImage &resim = gif->SavedImages[i];
-            const GifImageDesc &tanim = resim.ImageDesc;
-            GraphicsControlBlock denetim{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
-            DGifSavedExtensionToGCB(gif, i, &denetim);
-            Kare kare;
-            kare.alan = QRect(tanim.Left, tanim.Top, tanim.Width, tanim.Height);
-            kare.pikseller = QByteArray(reinterpret_cast<const char *>(resim.RasterBits), tanim.Width * tanim.Height);
-            kare.renkler = tanim.ColorMap ? renkTablosu(tanim.ColorMap) : genelRenkler;
-            kare.saydamRenk = denetim.TransparentColor;
-            kare.gecikme = std::clamp(denetim.DelayTime * 10, enKisaGecikme, enUzunGecikme);
-            kare.birakma = denetim.DisposalMode;
-            akis.kareler.push_back(std::move(kare));
-        }
-    }
-    DGifCloseFile(gif, &hata);
-    if (akis.boyut.isEmpty())
-        akis.kareler.clear();
+    akis.cozucu = std::make_unique<Cozucu>(veri);
+    akis.boyut = akis.cozucu->boyut();
+    if (akis.boyut.isEmpty() || !akis.kareHazir(0))
+        return Akis{};
     return akis;
+}
+
+GifAnimator::~GifAnimator() = default;
+
+int GifAnimator::kareSayisi() const
+{
+    return int(birKat.tumKareler());
+}
+
+int GifAnimator::gecikme(int i) const
+{
+    return birKat.kareHazir(size_t(i)) ? birKat.kareler[size_t(i)].gecikme : 0;
 }
 
 bool GifAnimator::yukle(const QByteArray &veri, const QByteArray &ikiKatVeri)
 {
-    birKat = coz(veri);
+    birKat = ac(veri);
     ikiKatVerisi = ikiKatVeri;
     ikiKat.reset();
 
@@ -111,20 +211,20 @@ bool GifAnimator::yukle(const QByteArray &veri, const QByteArray &ikiKatVeri)
     tuval = QImage();
     oncekiAlan = QImage();
     tuvalinAkisi = nullptr;
-    if (kareSayisi() > 0)
+    if (!birKat.kareler.empty())
         kareyeGetir(0);
     zamanlayici.stop();
     if (gosterildi)
         zamanlayiciyiKur();
     update();
-    return kareSayisi() > 0;
+    return !birKat.kareler.empty();
 }
 
 const GifAnimator::Akis &GifAnimator::ikiKatAkisi() const
 {
     if (!ikiKat) {
-        ikiKat = ikiKatVerisi.isEmpty() ? Akis{} : coz(ikiKatVerisi);
-        if (ikiKat->kareler.size() != birKat.kareler.size())
+        ikiKat = ikiKatVerisi.isEmpty() ? Akis{} : ac(ikiKatVerisi);
+        if (ikiKat->tumKareler() != birKat.tumKareler())
             ikiKat = Akis{};
     }
     return *ikiKat;
@@ -178,9 +278,9 @@ void GifAnimator::kareCiz(const Akis &akis, int i)
 
 void GifAnimator::sonrakiKare()
 {
-    if (kareSayisi() == 0)
+    if (birKat.kareler.empty())
         return;
-    gecerliKare = (gecerliKare + 1) % kareSayisi();
+    gecerliKare = birKat.kareHazir(size_t(gecerliKare) + 1) ? gecerliKare + 1 : 0;
     const Akis &akis = kullanilacakAkis();
     if (tuvalinAkisi == &akis)
         kareCiz(akis, gecerliKare);
@@ -192,7 +292,7 @@ void GifAnimator::sonrakiKare()
 
 void GifAnimator::zamanlayiciyiKur()
 {
-    if (kareSayisi() > 1)
+    if (birKat.kareHazir(1))
         zamanlayici.start(gecikme(gecerliKare), Qt::CoarseTimer, this);
 }
 
@@ -217,7 +317,7 @@ void GifAnimator::timerEvent(QTimerEvent *event)
 
 void GifAnimator::paintEvent(QPaintEvent *)
 {
-    if (kareSayisi() == 0)
+    if (birKat.kareler.empty())
         return;
     if (tuvalinAkisi != &kullanilacakAkis())
         kareyeGetir(gecerliKare);

@@ -5,14 +5,16 @@
 #include <QImage>
 #include <QList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 // Plays an animated GIF endlessly from its first showing on, each frame for
-// its own delay (held between 50 ms and 10 s). The frames are decoded once
-// and composed one after the other as the animation runs, the first frame on
-// an empty picture at every loop start; where no frame has painted, the parent
-// shows through. A double-size variant, when there is one, is used on
+// its own delay (held between 50 ms and 10 s). Each frame is decoded once,
+// when the animation first reaches it, and the frames are composed one after
+// the other as the animation runs, the first frame on an empty picture at
+// every loop start; where no frame has painted, the parent shows through. A
+// file damaged part-way plays the frames before the damage. A double-size variant, when there is one, is used on
 // high-density screens and drawn into the same logical area. Releasing the
 // left mouse button over it is a click.
 class GifAnimator : public QAbstractButton {
@@ -22,16 +24,18 @@ public:
     explicit GifAnimator(QWidget *parent = nullptr);
     // Plays the GIF file or resource `dosya`, with "<name>@2x.gif" beside it if there is one.
     explicit GifAnimator(const QString &dosya, QWidget *parent = nullptr);
+    ~GifAnimator() override;
 
     // Replaces the animation and starts again at the first frame. False, and
-    // nothing to play, if `veri` is no readable GIF. A double-size variant
-    // that cannot be read or has another number of frames is left unused.
+    // nothing to play, if `veri` holds no readable GIF frame. A double-size
+    // variant that cannot be read or has another number of frames is left unused.
     bool yukle(const QByteArray &veri, const QByteArray &ikiKatVeri = {});
 
-    int kareSayisi() const { return int(birKat.kareler.size()); }
+    // The number of frames (reads them all).
+    int kareSayisi() const;
     int kare() const { return gecerliKare; }
-    // How long frame i stays up, in ms.
-    int gecikme(int i) const { return birKat.kareler[i].gecikme; }
+    // How long frame i (0 <= i < kareSayisi()) stays up, in ms.
+    int gecikme(int i) const;
     // The animation's size in logical pixels.
     QSize resimBoyu() const { return birKat.boyut; }
     bool ikiKatVar() const { return !ikiKatAkisi().kareler.empty(); }
@@ -59,12 +63,20 @@ private:
         int gecikme = 0;      // ms, already held to the allowed range
         int birakma = 0;      // GIF disposal method
     };
+    class Cozucu;
     struct Akis {
         QSize boyut;
-        std::vector<Kare> kareler;
+        std::vector<Kare> kareler;          // the frames read so far
+        std::unique_ptr<Cozucu> cozucu;     // while more frames may follow
+
+        // Reads up to frame i; false if the stream has no frame i.
+        bool kareHazir(size_t i);
+        // Reads every frame; their number.
+        size_t tumKareler();
     };
 
-    static Akis coz(const QByteArray &veri);
+    // Opens a stream and reads its first frame.
+    static Akis ac(const QByteArray &veri);
     const Akis &kullanilacakAkis() const;
     // The double-size stream, decoded the first time a high-density screen asks for it.
     const Akis &ikiKatAkisi() const;
@@ -72,7 +84,7 @@ private:
     void kareCiz(const Akis &akis, int i);
     void zamanlayiciyiKur();
 
-    Akis birKat;
+    mutable Akis birKat;
     QByteArray ikiKatVerisi;
     mutable std::optional<Akis> ikiKat;
     int gecerliKare = 0;

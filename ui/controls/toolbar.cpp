@@ -1,9 +1,9 @@
 #include "ui/controls/toolbar.h"
 
+#include "ui/controls/kabartma.h"
 #include "ui/gorunum.h"
 
 #include <QPainter>
-#include <qdrawutil.h>
 
 namespace {
 constexpr QSize dugmeBoyu(35, 36);
@@ -33,8 +33,7 @@ QSize ToolButton::sizeHint() const
 void ToolButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QBrush yuz = palette().brush(QPalette::Button);
-    qDrawWinButton(&painter, rect(), palette(), isDown(), &yuz);
+    kabartmaCiz(painter, rect(), palette(), isDown());
 
     // Picture and caption form one block, centred both ways; held down, the
     // block moves one pixel right and down.
