@@ -5,11 +5,14 @@
 
 #include "app/uygulama.h"
 #include "ui/cetvelu.h"
+#include "ui/controls/cellbutton.h"
+#include "ui/controls/kabartma.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 
@@ -49,7 +52,43 @@ inline Murekkep kosulluMurekkep(const QImage &resim, const QRect &alan, Kosul sa
     return m;
 }
 
-// The bounds of the pixels of `alan` other than the background.
+// A cell as Qt's own text layout draws its caption (QPainter::drawText),
+// at the cell's scale, in its present state.
+inline QImage hucreninBeklenenResmi(const CellButton &hucre)
+{
+    QImage resim(hucre.size() * hucre.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    resim.setDevicePixelRatio(hucre.devicePixelRatio());
+    resim.fill(Qt::transparent);
+    QPainter painter(&resim);
+    kabartmaCiz(painter, hucre.rect(), hucre.palette(), hucre.isDown());
+    painter.setFont(hucre.font());
+    painter.setPen(hucre.yaziRengi());
+    const int kayma = hucre.isDown() ? 1 : 0;
+    painter.drawText(hucre.rect().translated(kayma, kayma), Qt::AlignCenter,
+                     hucre.ustSatir() + QLatin1Char('\n') + hucre.altSatir());
+    return resim;
+}
+
+// Every cell, pressed and not, drawn as hucreninBeklenenResmi says; the first
+// one that is not, by its caption, or an empty text.
+inline QString hucreYazisiFarkli()
+{
+    for (CellButton *hucre : cetvelf->findChildren<CellButton *>()) {
+        for (const bool basili : {false, true}) {
+            hucre->setDown(basili);
+            QImage cizilen(hucre->size() * hucre->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+            cizilen.setDevicePixelRatio(hucre->devicePixelRatio());
+            cizilen.fill(Qt::transparent);
+            hucre->render(&cizilen);
+            const bool ayni = cizilen == hucreninBeklenenResmi(*hucre);
+            hucre->setDown(false);
+            if (!ayni)
+                return hucre->accessibleName() + (basili ? QStringLiteral(" (pressed)") : QString());
+        }
+    }
+    return {};
+}
+
 inline void programiKur()
 {
     uygulamayiHazirla(*qApp);

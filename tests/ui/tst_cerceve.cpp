@@ -160,6 +160,7 @@ private slots:
     void baslikYazilari_data();
     void baslikYazilari();
     void yazilarOrtada();
+    void hucreYazilari();
     void lejantYazilari_data();
     void lejantYazilari();
     void ipuclari_data();
@@ -398,6 +399,13 @@ void TestCerceve::yazilarOrtada()
         QVERIFY2(qAbs(kutu.center().x() - alan.center().x()) <= 2, ad);
         QVERIFY2(qAbs(kutu.center().y() - alan.center().y()) <= 2, ad);
     }
+}
+
+// Every cell's caption is drawn exactly as Qt's own text layout draws it.
+void TestCerceve::hucreYazilari()
+{
+    QCOMPARE(cetvelf->devicePixelRatio(), 1.0);
+    QCOMPARE(hucreYazisiFarkli(), QString());
 }
 
 void TestCerceve::lejantYazilari_data()

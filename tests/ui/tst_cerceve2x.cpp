@@ -20,6 +20,7 @@ private slots:
     void ikiKatResim();
     void logo();
     void kapatDugmesi();
+    void hucreYazilari();
 };
 
 void TestCerceve2x::initTestCase()
@@ -109,6 +110,13 @@ int main(int argc, char *argv[])
     TestCerceve2x test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
+}
+
+// On this scale too the captions look as Qt's text layout draws them
+// (kerned pairs such as "Te" included).
+void TestCerceve2x::hucreYazilari()
+{
+    QCOMPARE(hucreYazisiFarkli(), QString());
 }
 
 #include "tst_cerceve2x.moc"
