@@ -134,14 +134,14 @@ TAboutF::TAboutF(QWidget *parent)
     srm->setText(QStringLiteral("srm"));
     srm->move(256, 55);
 
-    const QIcon panelResmi = saydamZeminli(resim(QStringLiteral("panel_resmi")));
+    const QIcon panelResmi = saydamZeminliResim(QStringLiteral("panel_resmi"));
     SecretPanel1 = new ScrollingPanel(bilgiPaneliGorunumu(panelResmi), bilgiSatirlari(), Panel1);
     SecretPanel1->setGeometry(4, 70, 282, 137);
     SecretPanel2 = new ScrollingPanel(kunyePaneliGorunumu(panelResmi), kunyeSatirlari(), Panel1);
     SecretPanel2->setGeometry(6, 69, 111, 140);
     SecretPanel2->hide();
 
-    Image2 = new Picture(saydamZeminli(resim(QStringLiteral("logo_kucuk"))), Panel1);
+    Image2 = new Picture(saydamZeminliResim(QStringLiteral("logo_kucuk")), Panel1);
     Image2->setGeometry(4, 209, 50, 39);
     Image2->setAccessibleName(marka);
 

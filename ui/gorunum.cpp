@@ -1,5 +1,7 @@
 #include "ui/gorunum.h"
 
+#include "ui/controls/varliksimgesi.h"
+
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
@@ -52,14 +54,25 @@ QPixmap varlikResmi(const QString &dosya)
     return QPixmap::fromImage(okuyucu.read());
 }
 
-QIcon resim(const QString &ad)
+namespace {
+
+QIcon varlikSimgesi(const QString &ad, bool zeminSaydam)
 {
     const QString temel = QStringLiteral(":/assets/") + ad;
-    QIcon simge;
-    for (const QString &dosya : {temel + QStringLiteral(".xpm"), temel + QStringLiteral(".png"),
-                                 temel + QStringLiteral("@2x.png")}) {
-        if (QFile::exists(dosya))
-            simge.addPixmap(varlikResmi(dosya));
-    }
-    return simge;
+    const QString xpm = temel + QStringLiteral(".xpm");
+    const QString ikiKat = temel + QStringLiteral("@2x.png");
+    return QIcon(new VarlikSimgesi(QFile::exists(xpm) ? xpm : temel + QStringLiteral(".png"),
+                                   QFile::exists(ikiKat) ? ikiKat : QString(), zeminSaydam));
+}
+
+} // namespace
+
+QIcon resim(const QString &ad)
+{
+    return varlikSimgesi(ad, false);
+}
+
+QIcon saydamZeminliResim(const QString &ad)
+{
+    return varlikSimgesi(ad, true);
 }

@@ -3,10 +3,6 @@
 #include <QIcon>
 #include <QWidget>
 
-// The picture with its background colour - the colour of each variant's
-// bottom-left pixel - made transparent by a mask.
-QIcon saydamZeminli(const QIcon &resim);
-
 // A picture drawn at the widget's size, sharp at any pixel density; where
 // it is transparent the parent shows through.
 class Picture : public QWidget {
