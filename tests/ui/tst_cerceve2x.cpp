@@ -1,5 +1,6 @@
-// The logo and the close button on a high-density screen (everything scaled
-// by two): the double-size animation is drawn into the same logical area.
+// The logo, the close button and the cells on a high-density screen
+// (everything scaled by two): the double-size animation is drawn into the
+// same logical area.
 
 #include "fixture.h"
 #include "gifornegi.h"
@@ -103,6 +104,13 @@ void TestCerceve2x::kapatDugmesi()
     QVERIFY(cetvelf->isVisible());
 }
 
+// On this scale too the captions look as Qt's text layout draws them
+// (kerned pairs such as "Te" included).
+void TestCerceve2x::hucreYazilari()
+{
+    QCOMPARE(hucreYazisiFarkli(), QString());
+}
+
 int main(int argc, char *argv[])
 {
     qputenv("QT_SCALE_FACTOR", "2");
@@ -110,13 +118,6 @@ int main(int argc, char *argv[])
     TestCerceve2x test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
-}
-
-// On this scale too the captions look as Qt's text layout draws them
-// (kerned pairs such as "Te" included).
-void TestCerceve2x::hucreYazilari()
-{
-    QCOMPARE(hucreYazisiFarkli(), QString());
 }
 
 #include "tst_cerceve2x.moc"
