@@ -38,6 +38,7 @@ GOAL_IDLE_ABOUT_PCT = 2.0
 
 SETTLE = 1.0          # s after the first paint before memory and CPU are read
 START_TIMEOUT = 20    # s
+START_ATTEMPTS = 3
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -58,7 +59,17 @@ class Olcer:
 
     def start(self, program, title, size):
         """Starts `program`; returns the process, the ms to mapped and to painted, and the
-        CPU ms it had used by then (read just after the paint)."""
+        CPU ms it had used by then (read just after the paint). A start that the probe
+        could not follow is made again, up to START_ATTEMPTS times."""
+        for attempt in range(1, START_ATTEMPTS + 1):
+            result = self._start_once(program, title, size)
+            if result:
+                return result
+            print(f"{os.path.basename(program)}: start {attempt} not followed to its first paint"
+                  + ("; starting again" if attempt < START_ATTEMPTS else ""), file=sys.stderr)
+        raise RuntimeError(f"{program} showed no window {title!r} of {size[0]}x{size[1]}")
+
+    def _start_once(self, program, title, size):
         self.pointer_away()
         probe = subprocess.Popen([self.probe, "first-paint", title, str(size[0]), str(size[1]),
                                   str(START_TIMEOUT)],
@@ -72,7 +83,7 @@ class Olcer:
         if probe.returncode != 0:
             proc.kill()
             proc.wait()
-            raise RuntimeError(f"{program} showed no window {title!r} of {size[0]}x{size[1]}")
+            return None
         startup_cpu = cpu_seconds(proc.pid) * 1000
         times = dict(line.split() for line in out.splitlines())
         return proc, (int(times["mapped"]) - t0) / 1e6, (int(times["painted"]) - t0) / 1e6, startup_cpu

@@ -9,6 +9,8 @@
 //       named TITLE with a WIDTH x HEIGHT client area is mapped, and later
 //       when every one of its pixels has been drawn, prints
 //       "mapped NS" and "painted NS" (CLOCK_MONOTONIC, in nanoseconds).
+//       Exits 1 if that does not happen in time, 2 if the window was mapped
+//       before it could be watched.
 //   bench_probe damage TITLE SECONDS
 //       For each viewable window named TITLE prints "window ID WIDTHxHEIGHT",
 //       then "rect X Y WIDTH HEIGHT COUNT" for each rectangle drawn into it
@@ -125,6 +127,15 @@ int ilkBoyama(Display *ekran, int hasarOlayi, const std::string &baslik, int gen
             const Window w = olay.xcreatewindow.window;
             XSelectInput(ekran, w, StructureNotifyMask | PropertyChangeMask);
             XDamageCreate(ekran, w, XDamageReportRawRectangles);
+            // On a busy machine the window manager may have mapped the window
+            // before we began to watch it: its map and first drawing are lost.
+            XWindowAttributes n{};
+            if (XGetWindowAttributes(ekran, w, &n) && n.map_state != IsUnmapped && n.width == genislik
+                && n.height == yukseklik && pencereAdi(ekran, w) == baslik) {
+                std::fprintf(stderr, "bench_probe: window \"%s\" was mapped before it was watched\n",
+                             baslik.c_str());
+                return 2;
+            }
             izlenenler.try_emplace(w);
         } else if (olay.type == MapNotify) {
             auto it = izlenenler.find(olay.xmap.window);
