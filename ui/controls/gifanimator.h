@@ -14,9 +14,9 @@
 // when the animation first reaches it, and the frames are composed one after
 // the other as the animation runs, the first frame on an empty picture at
 // every loop start; where no frame has painted, the parent shows through. A
-// file damaged part-way plays the frames before the damage. A double-size variant, when there is one, is used on
-// high-density screens and drawn into the same logical area. Releasing the
-// left mouse button over it is a click.
+// file damaged part-way plays the frames before the damage. A double-size
+// variant, when there is one, is used on high-density screens and drawn into
+// the same logical area. Releasing the left mouse button over it is a click.
 class GifAnimator : public QAbstractButton {
     Q_OBJECT
 
