@@ -52,13 +52,20 @@ inline Murekkep kosulluMurekkep(const QImage &resim, const QRect &alan, Kosul sa
     return m;
 }
 
-// A cell as Qt's own text layout draws its caption (QPainter::drawText),
-// at the cell's scale, in its present state.
-inline QImage hucreninBeklenenResmi(const CellButton &hucre)
+// An empty, transparent picture of a cell's size and scale.
+inline QImage hucreTuvali(const CellButton &hucre)
 {
     QImage resim(hucre.size() * hucre.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
     resim.setDevicePixelRatio(hucre.devicePixelRatio());
     resim.fill(Qt::transparent);
+    return resim;
+}
+
+// A cell as Qt's own text layout draws its caption (QPainter::drawText),
+// at the cell's scale, in its present state.
+inline QImage hucreninBeklenenResmi(const CellButton &hucre)
+{
+    QImage resim = hucreTuvali(hucre);
     QPainter painter(&resim);
     kabartmaCiz(painter, hucre.rect(), hucre.palette(), hucre.isDown());
     painter.setFont(hucre.font());
@@ -76,9 +83,7 @@ inline QString hucreYazisiFarkli()
     for (CellButton *hucre : cetvelf->findChildren<CellButton *>()) {
         for (const bool basili : {false, true}) {
             hucre->setDown(basili);
-            QImage cizilen(hucre->size() * hucre->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
-            cizilen.setDevicePixelRatio(hucre->devicePixelRatio());
-            cizilen.fill(Qt::transparent);
+            QImage cizilen = hucreTuvali(*hucre);
             hucre->render(&cizilen);
             const bool ayni = cizilen == hucreninBeklenenResmi(*hucre);
             hucre->setDown(false);

@@ -25,12 +25,19 @@ QImage resmi(const QPixmap &pixmap)
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// `resim` painted into `boyut` logical pixels at scale `oran`, over magenta.
-QImage boyanmis(const QIcon &resim, QSize boyut, qreal oran)
+// A magenta picture of `boyut` logical pixels at scale `oran`.
+QImage zemin(QSize boyut, qreal oran)
 {
     QImage tuval(boyut * oran, QImage::Format_ARGB32_Premultiplied);
     tuval.setDevicePixelRatio(oran);
     tuval.fill(Qt::magenta);
+    return tuval;
+}
+
+// `resim` painted into `boyut` logical pixels at scale `oran`, over magenta.
+QImage boyanmis(const QIcon &resim, QSize boyut, qreal oran)
+{
+    QImage tuval = zemin(boyut, oran);
     QPainter painter(&tuval);
     resim.paint(&painter, QRect(QPoint(), boyut));
     return tuval;
@@ -85,9 +92,7 @@ void TestResimler::varyantlar()
     QCOMPARE(simge.pixmap(boyut, 2.0).deviceIndependentSize(), QSizeF(boyut));
 
     for (const qreal oran : {1.0, 2.0}) {
-        QImage beklenen(boyut * oran, QImage::Format_ARGB32_Premultiplied);
-        beklenen.setDevicePixelRatio(oran);
-        beklenen.fill(Qt::magenta);
+        QImage beklenen = zemin(boyut, oran);
         QPainter(&beklenen).drawImage(QRect(QPoint(), boyut), oran == 1 ? bir : iki);
         QCOMPARE(boyanmis(simge, boyut, oran), beklenen);
     }
@@ -101,10 +106,8 @@ void TestResimler::ikiKatYoksa()
     QCOMPARE(simge.availableSizes(), QList<QSize>{QSize(16, 16)});
     QCOMPARE(resmi(simge.pixmap(QSize(16, 16), 2.0)), bir);
     // Painted, each pixel becomes a 2 x 2 block.
-    QImage beklenen(32, 32, QImage::Format_ARGB32_Premultiplied);
-    beklenen.fill(Qt::magenta);
-    QPainter(&beklenen).drawImage(0, 0, bir.scaled(32, 32));
-    beklenen.setDevicePixelRatio(2);
+    QImage beklenen = zemin(QSize(16, 16), 2.0);
+    QPainter(&beklenen).drawImage(QRect(0, 0, 16, 16), bir.scaled(32, 32));
     QCOMPARE(boyanmis(simge, QSize(16, 16), 2.0), beklenen);
 }
 
