@@ -1,13 +1,18 @@
 # Installs the Debian packages a step needs, if any is missing.
-# Sourced by scripts/run, scripts/test and bench/run:  needs_packages run|test|bench
+# Sourced by scripts/run, scripts/test, scripts/format-check and bench/run:
+#   needs_packages run|format|test|bench
 
 run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins libgif-dev
     fonts-liberation2
 )
+format_packages=(
+    clang-format
+)
 test_packages=(
     "${run_packages[@]}"
+    "${format_packages[@]}"
     xvfb xauth openbox xdotool x11-utils imagemagick python3
     desktop-file-utils appstream dpkg-dev
 )
