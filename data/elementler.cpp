@@ -288,7 +288,7 @@ ElementTablosu::ElementTablosu()
             kayit.AtomikYigin = sayiMetni(ham.yigin.deger) + " amu";
             break;
         case YiginTuru::KutleNumarasi:
-            kayit.AtomikYigin = "(" + sayiMetni(ham.yigin.deger) + ") amu";
+            kayit.AtomikYigin = '(' + sayiMetni(ham.yigin.deger) + ") amu";
             break;
         case YiginTuru::Yok:
             break;

@@ -62,9 +62,9 @@ QMargins cerceveKenarlari(const QWidget *pencere)
 
 } // namespace
 
-IlkYerlesim::IlkYerlesim(QWidget *pencere)
-    : QObject(pencere)
-    , pencere(pencere)
+IlkYerlesim::IlkYerlesim(QWidget *sahipPencere)
+    : QObject(sahipPencere)
+    , pencere(sahipPencere)
 {
 }
 

@@ -22,7 +22,7 @@ void komutlariEngellenincePasifYap(QWidget *pencere);
 // Call gosterilirken() from the window's showEvent, after its FormShow.
 class IlkYerlesim : public QObject {
 public:
-    explicit IlkYerlesim(QWidget *pencere);
+    explicit IlkYerlesim(QWidget *sahipPencere);
     void gosterilirken();
 
 protected:

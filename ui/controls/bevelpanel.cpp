@@ -19,9 +19,9 @@ void kabartmaCiz(QPainter &painter, QRect &alan, Kabartma tur, const QPalette &r
     alan.adjust(1, 1, -1, -1);
 }
 
-BevelPanel::BevelPanel(Kabartma kenar, QWidget *parent)
+BevelPanel::BevelPanel(Kabartma kenarTuru, QWidget *parent)
     : QWidget(parent)
-    , kenar(kenar)
+    , kenar(kenarTuru)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

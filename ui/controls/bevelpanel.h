@@ -17,7 +17,7 @@ class BevelPanel : public QWidget {
     Q_OBJECT
 
 public:
-    explicit BevelPanel(Kabartma kenar, QWidget *parent = nullptr);
+    explicit BevelPanel(Kabartma kenarTuru, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -4,11 +4,11 @@
 
 #include <QFontMetrics>
 
-FittingLabel::FittingLabel(const QString &metin, const QString &yuz, int enBuyuk, int enKucuk, QWidget *parent)
+FittingLabel::FittingLabel(const QString &metin, const QString &yaziYuzu, int enBuyukBoy, int enKucukBoy, QWidget *parent)
     : QLabel(metin, parent)
-    , yuz(yuz)
-    , enBuyuk(enBuyuk)
-    , enKucuk(enKucuk)
+    , yuz(yaziYuzu)
+    , enBuyuk(enBuyukBoy)
+    , enKucuk(enKucukBoy)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -4,10 +4,10 @@
 
 #include <QPainter>
 
-FlatButton::FlatButton(const QString &metin, const QIcon &resim, const QIcon &pasifResim, QWidget *parent)
+FlatButton::FlatButton(const QString &metin, const QIcon &simge, const QIcon &pasifSimge, QWidget *parent)
     : QAbstractButton(parent)
-    , resim(resim)
-    , pasifResim(pasifResim)
+    , resim(simge)
+    , pasifResim(pasifSimge)
 {
     setText(metin);
     setFocusPolicy(Qt::NoFocus);

@@ -13,7 +13,7 @@ class FlatButton : public QAbstractButton {
     Q_OBJECT
 
 public:
-    FlatButton(const QString &metin, const QIcon &resim, const QIcon &pasifResim, QWidget *parent = nullptr);
+    FlatButton(const QString &metin, const QIcon &simge, const QIcon &pasifSimge, QWidget *parent = nullptr);
 
     bool uzerinde() const { return imlecUzerinde; }
 

@@ -73,8 +73,8 @@ GifAnimator::GifAnimator(const QString &dosya, QWidget *parent)
 // Reads a GIF one frame at a time, in file order.
 class GifAnimator::Cozucu {
 public:
-    explicit Cozucu(const QByteArray &veri)
-        : veri(veri)
+    explicit Cozucu(const QByteArray &gifVerisi)
+        : veri(gifVerisi)
     {
         int hata = 0;
         gif = DGifOpen(&okuyucu, oku, &hata);

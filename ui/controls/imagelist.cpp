@@ -1,6 +1,6 @@
 #include "ui/controls/imagelist.h"
 
-ImageList::ImageList(const QList<QIcon> &resimler)
-    : resimler(resimler)
+ImageList::ImageList(const QList<QIcon> &simgeler)
+    : resimler(simgeler)
 {
 }

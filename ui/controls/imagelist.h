@@ -6,7 +6,7 @@
 // Pictures addressed by index, for the buttons of tool bars.
 class ImageList {
 public:
-    explicit ImageList(const QList<QIcon> &resimler);
+    explicit ImageList(const QList<QIcon> &simgeler);
 
     qsizetype count() const { return resimler.size(); }
     // Picture i, 0 <= i < count().

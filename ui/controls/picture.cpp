@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-Picture::Picture(const QIcon &resim, QWidget *parent)
+Picture::Picture(const QIcon &simge, QWidget *parent)
     : QWidget(parent)
-    , resim(resim)
+    , resim(simge)
 {
 }
 

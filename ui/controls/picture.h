@@ -9,7 +9,7 @@ class Picture : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Picture(const QIcon &resim, QWidget *parent = nullptr);
+    explicit Picture(const QIcon &simge, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

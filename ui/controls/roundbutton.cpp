@@ -9,11 +9,12 @@ const QColor isikliKenar(Qt::white);
 const QColor golgeKenar(Qt::black);
 } // namespace
 
-RoundButton::RoundButton(const QString &metin, QColor zemin, QColor yaziRengi, QColor vurguRengi, QWidget *parent)
+RoundButton::RoundButton(const QString &metin, QColor zeminRengi, QColor normalYaziRengi, QColor vurguluYaziRengi,
+                         QWidget *parent)
     : QAbstractButton(parent)
-    , zemin(zemin)
-    , yaziRengi(yaziRengi)
-    , vurguRengi(vurguRengi)
+    , zemin(zeminRengi)
+    , yaziRengi(normalYaziRengi)
+    , vurguRengi(vurguluYaziRengi)
 {
     setText(metin);
     setFocusPolicy(Qt::NoFocus);

@@ -17,7 +17,7 @@ class RoundButton : public QAbstractButton {
     Q_OBJECT
 
 public:
-    RoundButton(const QString &metin, QColor zemin, QColor yaziRengi, QColor vurguRengi,
+    RoundButton(const QString &metin, QColor zeminRengi, QColor normalYaziRengi, QColor vurguluYaziRengi,
                 QWidget *parent = nullptr);
 
     bool uzerinde() const { return imlecUzerinde; }

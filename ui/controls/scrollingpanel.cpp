@@ -22,9 +22,9 @@ QStringList tekSatirlar(QStringList satirlar)
 
 } // namespace
 
-ScrollingPanel::ScrollingPanel(const Gorunum &gorunum, const QStringList &satirlar, QWidget *parent)
+ScrollingPanel::ScrollingPanel(const Gorunum &panelGorunumu, const QStringList &satirlar, QWidget *parent)
     : QWidget(parent)
-    , gorunum(gorunum)
+    , gorunum(panelGorunumu)
     , metin(tekSatirlar(satirlar))
 {
     setFont(gorunum.yazi);

@@ -36,7 +36,7 @@ public:
         QIcon resim;
     };
 
-    ScrollingPanel(const Gorunum &gorunum, const QStringList &satirlar, QWidget *parent = nullptr);
+    ScrollingPanel(const Gorunum &panelGorunumu, const QStringList &satirlar, QWidget *parent = nullptr);
 
     // Starting a running panel changes nothing; otherwise it starts at offset 0.
     void baslat();

@@ -8,10 +8,10 @@
 #include <QStyle>
 #include <QStyleOption>
 
-VarlikSimgesi::VarlikSimgesi(const QString &birKatDosyasi, const QString &ikiKatDosyasi, bool zeminSaydam)
-    : ikiKatDosyasi(ikiKatDosyasi)
-    , zeminSaydam(zeminSaydam)
-    , birKat(oku(birKatDosyasi))
+VarlikSimgesi::VarlikSimgesi(const QString &birKatYolu, const QString &ikiKatYolu, bool zeminiSaydamYap)
+    : ikiKatDosyasi(ikiKatYolu)
+    , zeminSaydam(zeminiSaydamYap)
+    , birKat(oku(birKatYolu))
 {
 }
 

@@ -8,13 +8,13 @@
 
 // A picture of the assets as an icon: the 1x file is read at once, its
 // double-size variant only when a high-density screen first asks for it.
-// With `zeminSaydam`, each variant's background colour (that of its
+// With `zeminiSaydamYap`, each variant's background colour (that of its
 // bottom-left pixel) is masked out. Sizes are chosen as QIcon chooses them
 // among added pixmaps; other modes than Normal are made by the style.
 class VarlikSimgesi : public QIconEngine {
 public:
-    // `ikiKatDosyasi` may be empty: then the 1x picture serves every scale.
-    VarlikSimgesi(const QString &birKatDosyasi, const QString &ikiKatDosyasi, bool zeminSaydam);
+    // `ikiKatYolu` may be empty: then the 1x picture serves every scale.
+    VarlikSimgesi(const QString &birKatYolu, const QString &ikiKatYolu, bool zeminiSaydamYap);
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
