@@ -1,6 +1,6 @@
 #include "ui/about.h"
 
-#include "app/surum.h"
+#include "surum.h"
 #include "ui/controls/autosizelabel.h"
 #include "ui/controls/bevelpanel.h"
 #include "ui/controls/fittinglabel.h"

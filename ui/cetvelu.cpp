@@ -1,6 +1,6 @@
 #include "ui/cetvelu.h"
 
-#include "app/surum.h"
+#include "surum.h"
 #include "ui/about.h"
 #include "ui/controls/bevel.h"
 #include "ui/controls/cellbutton.h"
