@@ -4,7 +4,8 @@
 
 #include <QFontMetrics>
 
-FittingLabel::FittingLabel(const QString &metin, const QString &yaziYuzu, int enBuyukBoy, int enKucukBoy, QWidget *parent)
+FittingLabel::FittingLabel(const QString &metin, const QString &yaziYuzu, int enBuyukBoy, int enKucukBoy,
+                           QWidget *parent)
     : QLabel(metin, parent)
     , yuz(yaziYuzu)
     , enBuyuk(enBuyukBoy)

@@ -9,7 +9,8 @@ class FittingLabel : public QLabel {
     Q_OBJECT
 
 public:
-    FittingLabel(const QString &metin, const QString &yaziYuzu, int enBuyukBoy, int enKucukBoy, QWidget *parent = nullptr);
+    FittingLabel(const QString &metin, const QString &yaziYuzu, int enBuyukBoy, int enKucukBoy,
+                 QWidget *parent = nullptr);
 
 protected:
     void showEvent(QShowEvent *event) override;
