@@ -1,5 +1,7 @@
 // The about window: what every showing prepares, the keys and the two views,
-// every way of closing, the links, and the look of its own controls.
+// every way of closing, the links, the keyboard focus and what a screen
+// reader finds, the message for an address nothing opens, and the look of
+// its own controls.
 
 #include "fixture.h"
 
