@@ -16,6 +16,8 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 #include <algorithm>
@@ -105,6 +107,28 @@ ShadowLabel *baslik(const QString &metin, QWidget *parent)
     return label;
 }
 
+// What the student reads when an address cannot be opened: the address
+// itself, to type into the browser or the mail program.
+const QString webAcilamadi
+    = QStringLiteral("Web sayfası açılamadı.\nAdresi tarayıcınıza kendiniz yazabilirsiniz:\n\n")
+    + QString::fromLatin1(webAdresi);
+const QString postaAcilamadi
+    = QStringLiteral("E-posta programı açılamadı.\nİstek ve önerilerinizi şu adrese gönderebilirsiniz:\n\n")
+    + QString::fromLatin1(ePostaAdresi);
+
+// The message is closed by its "Tamam" button, Return or Esc.
+QMessageBox *acilamadiMesaji(QWidget *parent)
+{
+    auto *mesaj = new QMessageBox(parent);
+    mesaj->setObjectName(QStringLiteral("adresMesaji"));
+    mesaj->setIcon(QMessageBox::Information);
+    mesaj->setTextFormat(Qt::PlainText);
+    QPushButton *tamam = mesaj->addButton(QStringLiteral("Tamam"), QMessageBox::AcceptRole);
+    mesaj->setDefaultButton(tamam);
+    mesaj->setEscapeButton(tamam);
+    return mesaj;
+}
+
 LinkLabel *baglanti(const QString &metin, const QString &ipucu, QPoint yer, QWidget *parent)
 {
     auto *link = new LinkLabel(metin, parent);
@@ -124,6 +148,7 @@ TAboutF::TAboutF(QWidget *parent)
     , srm(new AutoSizeLabel(yaziTipi(msSansSerif, 11, true), mavi, Panel1))
     , ActionList1(new QObject(this))
     , kapat(new QAction(ActionList1))
+    , adresMesaji(acilamadiMesaji(this))
 {
     setObjectName(QStringLiteral("AboutF"));
     setWindowTitle(QStringLiteral("Ardelio - P.Cetvel Hakkında"));
@@ -161,6 +186,8 @@ TAboutF::TAboutF(QWidget *parent)
                         QStringLiteral("Program hakkındaki istek ve önerileriniz için..."), QPoint(185, 230),
                         Panel1);
     baglantiSutunuSigdir();
+    // Whatever the window manager does, the keyboard comes back here.
+    connect(adresMesaji, &QDialog::finished, this, [this] { activateWindow(); });
     connect(RxLabel1, &LinkLabel::clicked, this, &TAboutF::RxLabel1Click);
     connect(RxLabel2, &LinkLabel::clicked, this, &TAboutF::RxLabel2Click);
 
@@ -190,6 +217,7 @@ void TAboutF::baglantiSutunuSigdir()
 void TAboutF::FormShow()
 {
     anaBasligiKopyala();
+    setFocus(); // the window takes the keys until Tab moves on to a link
     bilgiGorunumu();
     srm->setText(QString::fromLatin1(surum));
 }
@@ -243,12 +271,23 @@ void TAboutF::kunyeGorunumu()
 
 void TAboutF::RxLabel1Click()
 {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + QString::fromLatin1(webAdresi)));
+    adresiAc(QUrl(QStringLiteral("http://") + QString::fromLatin1(webAdresi)), webAcilamadi);
 }
 
 void TAboutF::RxLabel2Click()
 {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromLatin1(ePostaAdresi)));
+    adresiAc(QUrl(QStringLiteral("mailto:") + QString::fromLatin1(ePostaAdresi)), postaAcilamadi);
+}
+
+// The desktop says whether it found a program for the address; a program
+// that it started and that failed later goes unnoticed.
+void TAboutF::adresiAc(const QUrl &adres, const QString &acilamazsa)
+{
+    if (QDesktopServices::openUrl(adres))
+        return;
+    adresMesaji->setWindowTitle(windowTitle());
+    adresMesaji->setText(acilamazsa);
+    adresMesaji->open();
 }
 
 void TAboutF::SpeedButton1Click()

@@ -9,6 +9,8 @@ class LinkLabel;
 class Picture;
 class QAction;
 class QLabel;
+class QMessageBox;
+class QUrl;
 class ScrollingPanel;
 class ShadowLabel;
 
@@ -20,6 +22,9 @@ inline constexpr char ePostaAdresi[] = "bilgi@zentora.example";
 // scrolling on a black panel, the maker's logo, name and links. Ctrl+Alt+T
 // swaps the information for the programming group's credits, Esc with a
 // modifier swaps back; every showing starts with the information.
+// Tab takes the keyboard from the window to the two links and "Tamam" and
+// round again; the window's keys work wherever the focus is. An address that
+// nothing on the computer can open is shown in a message, to be typed.
 class TAboutF : public ModalPencere {
     Q_OBJECT
 
@@ -40,6 +45,7 @@ public:
     FlatButton *SpeedButton1;
     QObject *ActionList1;
     QAction *kapat;
+    QMessageBox *adresMesaji;
 
 protected:
     void FormShow() override;
@@ -55,6 +61,7 @@ private:
     void BitBtn1Click();
 
     void baglantiSutunuSigdir();
+    void adresiAc(const QUrl &adres, const QString &acilamazsa);
     void bilgiGorunumu();
     void kunyeGorunumu();
 };

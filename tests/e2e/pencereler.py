@@ -35,9 +35,13 @@ class ProgramCase(unittest.TestCase):
     def setUp(self):
         self.d = Masaustu()
         self.addCleanup(self.d.close)
-        self.d.start()
+        self.d.start(extra_env=self.program_env())
         self.main = self.d.wait_window(TITLE)
         self.d.x("xdotool", "windowactivate", "--sync", str(self.main))
+
+    def program_env(self):
+        """Variables to set for the program besides the desktop's own."""
+        return {}
 
     def stack(self):
         """The program's shown windows, bottom to top, by their client sizes' names."""

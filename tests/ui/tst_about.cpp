@@ -1,5 +1,7 @@
 // The about window: what every showing prepares, the keys and the two views,
-// every way of closing, the links, and the look of its own controls.
+// every way of closing, the links, the keyboard focus and what a screen
+// reader finds, the message for an address nothing opens, and the look of
+// its own controls.
 
 #include "fixture.h"
 
@@ -13,10 +15,13 @@
 #include "ui/controls/shadowlabel.h"
 #include "ui/gorunum.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
@@ -35,17 +40,24 @@ void tikla(ScrollingPanel *panel, int kez)
 
 // Shows the about window modally as the main window's logo does, runs `is`
 // while it is up and active, and closes it afterwards if `is` has not.
-void acikken(const std::function<void()> &is)
+// `ardindan` names the windows expected to come up over it meanwhile; `is`
+// answers them itself.
+void acikken(const std::function<void()> &is, const QStringList &ardindan = {})
 {
     ModalGozcu gozcu;
-    gozcu.acikken = [&](QDialog *) {
-        if (QTest::qWaitForWindowActive(AboutF))
+    gozcu.kendisiKapatsin = false;
+    gozcu.acikken = [&](QDialog *pencere) {
+        if (pencere != AboutF)
+            return;
+        const bool etkin = QTest::qWaitForWindowActive(AboutF);
+        if (etkin)
             is();
-        else
-            QFAIL("the about window did not become active");
+        AboutF->adresMesaji->close();
+        AboutF->close();
+        QVERIFY2(etkin, "the about window did not become active");
     };
     AboutF->ShowModal();
-    QCOMPARE(gozcu.gosterilenler, QStringList{QStringLiteral("AboutF")});
+    QCOMPARE(gozcu.gosterilenler, QStringList{QStringLiteral("AboutF")} + ardindan);
 }
 
 enum class Gorunum { Bilgi, Kunye, Kapali };
@@ -57,29 +69,79 @@ Gorunum gorunum()
     return AboutF->SecretPanel2->isVisible() ? Gorunum::Kunye : Gorunum::Bilgi;
 }
 
+QWindow *pencere()
+{
+    return AboutF->windowHandle();
+}
+
+// Tabs on until `kontrol` has the keyboard focus.
+void odakla(QWidget *kontrol)
+{
+    for (int i = 0; i < 4 && !kontrol->hasFocus(); ++i)
+        QTest::keyClick(pencere(), Qt::Key_Tab);
+    QVERIFY(kontrol->hasFocus());
+}
+
+// Every name and value a screen reader finds in an accessible object and
+// under it, one a line.
+QString erisimMetni(QAccessibleInterface *arayuz)
+{
+    QStringList metinler{arayuz->text(QAccessible::Name), arayuz->text(QAccessible::Value)};
+    for (int i = 0; i < arayuz->childCount(); ++i)
+        metinler << erisimMetni(arayuz->child(i));
+    return metinler.join(QLatin1Char('\n'));
+}
+
+// Counts the events of one type that reach an object.
+class OlaySayaci : public QObject {
+public:
+    OlaySayaci(QObject *nesne, QEvent::Type tur)
+        : tur(tur)
+    {
+        nesne->installEventFilter(this);
+    }
+    int sayi = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *olay) override
+    {
+        sayi += olay->type() == tur;
+        return false;
+    }
+
+private:
+    QEvent::Type tur;
+};
+
 ScrollingPanel *gorunenPanel()
 {
     return AboutF->SecretPanel2->isVisible() ? AboutF->SecretPanel2 : AboutF->SecretPanel1;
 }
 
-// Catches the addresses handed to the desktop.
+// Stands in for the desktop while it lives: catches the addresses handed to it.
 class AdresYakalayici : public QObject {
     Q_OBJECT
 
 public:
+    AdresYakalayici()
+    {
+        for (const QString &sema : semalar)
+            QDesktopServices::setUrlHandler(sema, this, "ac");
+    }
+    ~AdresYakalayici() override
+    {
+        for (const QString &sema : semalar)
+            QDesktopServices::unsetUrlHandler(sema);
+    }
+
     QList<QUrl> adresler;
 
 public slots:
     void ac(const QUrl &adres) { adresler << adres; }
-};
 
-int gorunenPencereler()
-{
-    int sayi = 0;
-    for (const QWidget *w : QApplication::topLevelWidgets())
-        sayi += w->isVisible() && !(w->windowType() == Qt::ToolTip);
-    return sayi;
-}
+private:
+    const QStringList semalar{QStringLiteral("http"), QStringLiteral("mailto")};
+};
 
 template<typename Kosul>
 Murekkep murekkep(const QImage &resim, Kosul sayilir)
@@ -102,13 +164,28 @@ private slots:
     void herGosterim();
     void tuslar_data();
     void tuslar();
-    void odakAlanYok();
     void kapatmaYollari_data();
     void kapatmaYollari();
 
     void baglantilar_data();
     void baglantilar();
+    void sekmeSirasi();
+    void odakIsareti_data();
+    void odakIsareti();
+    void odaktaykenTuslar_data();
+    void odaktaykenTuslar();
+    void klavyeyleCalistirma_data();
+    void klavyeyleCalistirma();
+    void erisimBilgileri_data();
+    void erisimBilgileri();
+    void panellerOkunur();
+    void erisimleCalistirma_data();
+    void erisimleCalistirma();
+    void ciftTiklamaBirKez_data();
+    void ciftTiklamaBirKez();
+    void baglantiAcilamazsa_data();
     void baglantiAcilamazsa();
+    void mesajAcikkenAltiCalismaz();
 
     void metinler();
     void baglantilarPaneleSigar();
@@ -241,17 +318,6 @@ void TestAbout::tuslar()
     QVERIFY(!AboutF->isVisible());
 }
 
-// The window itself takes the keys: none of its controls takes the focus.
-void TestAbout::odakAlanYok()
-{
-    for (const QWidget *w : AboutF->findChildren<QWidget *>())
-        QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName() + " " + w->metaObject()->className()));
-    acikken([] {
-        QTest::keyClick(AboutF, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), nullptr);
-    });
-}
-
 void TestAbout::kapatmaYollari_data()
 {
     QTest::addColumn<std::function<void()>>("kapat");
@@ -294,32 +360,398 @@ void TestAbout::baglantilar()
     QFETCH(LinkLabel *, link);
     QFETCH(QUrl, adres);
     AdresYakalayici yakalayici;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &yakalayici, "ac");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &yakalayici, "ac");
     acikken([&] {
         QTest::mouseClick(link, Qt::LeftButton);
         QTest::mouseClick(link, Qt::RightButton); // only the left button clicks
         QVERIFY(AboutF->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), AboutF);
+        QVERIFY2(!link->hasFocus(), "a click gave the link the keyboard focus");
     });
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     QCOMPARE(yakalayici.adresler, QList<QUrl>{adres});
 }
 
-// Nothing on this desktop opens the addresses: nothing happens, no message.
-void TestAbout::baglantiAcilamazsa()
+// At first the window itself has the keyboard, so Return and Space do
+// nothing; Tab goes round the two links and "Tamam", Shift+Tab the other way,
+// and nothing else takes the focus. Every showing starts again that way.
+void TestAbout::sekmeSirasi()
 {
-    acikken([] {
-        const int pencereler = gorunenPencereler();
-        for (LinkLabel *link : {AboutF->RxLabel1, AboutF->RxLabel2}) {
-            QTest::mouseClick(link, Qt::LeftButton);
-            QTest::qWait(50);
-            QVERIFY(AboutF->isVisible());
-            QCOMPARE(QApplication::activeModalWidget(), AboutF);
-            QCOMPARE(gorunenPencereler(), pencereler);
+    const QList<QWidget *> sira{AboutF->RxLabel1, AboutF->RxLabel2, AboutF->SpeedButton1};
+    for (QWidget *w : AboutF->findChildren<QWidget *>())
+        if (w->window() == AboutF && !sira.contains(w))
+            QVERIFY2(w->focusPolicy() == Qt::NoFocus, w->metaObject()->className());
+    for (int gosterim = 0; gosterim < 2; ++gosterim) {
+        acikken([&] {
+            QCOMPARE(QApplication::focusWidget(), AboutF);
+            for (int i = 0; i < 4; ++i) {
+                QTest::keyClick(pencere(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), sira[i % 3]);
+            }
+            for (QWidget *geri : {sira[2], sira[1], sira[0]}) {
+                QTest::keyClick(pencere(), Qt::Key_Tab, Qt::ShiftModifier);
+                QCOMPARE(QApplication::focusWidget(), geri);
+            }
+        });
+    }
+}
+
+void TestAbout::odakIsareti_data()
+{
+    QTest::addColumn<QWidget *>("kontrol");
+    QTest::addColumn<int>("icerde"); // px between the edge and the mark
+    QTest::newRow("web link") << static_cast<QWidget *>(AboutF->RxLabel1) << 0;
+    QTest::newRow("mail link") << static_cast<QWidget *>(AboutF->RxLabel2) << 0;
+    QTest::newRow("Tamam") << static_cast<QWidget *>(AboutF->SpeedButton1) << 2;
+}
+
+// The mark is there only while the control has the keyboard focus: a frame
+// of dots in the window-text colour around what it shows, which stays as it
+// was. The mouse never gives the focus, so a mouse user never sees it.
+void TestAbout::odakIsareti()
+{
+    QFETCH(QWidget *, kontrol);
+    QFETCH(int, icerde);
+    acikken([&] {
+        const QImage duz = kontrol->grab().toImage();
+        QTest::mousePress(kontrol, Qt::LeftButton);
+        QTest::mouseRelease(kontrol, Qt::LeftButton, {}, QPoint(-5, -5)); // let go outside: no click
+        QVERIFY(!kontrol->hasFocus());
+        QCOMPARE(kontrol->grab().toImage(), duz);
+
+        odakla(kontrol);
+        const QImage odakli = kontrol->grab().toImage();
+        const QRect cerceve = kontrol->rect().adjusted(icerde, icerde, -icerde, -icerde);
+        const QRgb yazi = kontrol->palette().color(QPalette::WindowText).rgb();
+        int noktalar = 0;
+        for (int y = 0; y < duz.height(); ++y)
+            for (int x = 0; x < duz.width(); ++x) {
+                const QPoint p(x, y);
+                const bool kenarda = cerceve.contains(p) && !cerceve.adjusted(1, 1, -1, -1).contains(p);
+                if (!kenarda)
+                    QCOMPARE(odakli.pixel(p), duz.pixel(p));
+                else if (odakli.pixel(p) != duz.pixel(p))
+                    QCOMPARE(odakli.pixel(p), yazi);
+                noktalar += kenarda && odakli.pixel(p) == yazi;
+            }
+        const int cevre = 2 * (cerceve.width() + cerceve.height());
+        QVERIFY2(noktalar >= cevre / 3, qPrintable(QString::number(noktalar)));
+
+        QTest::keyClick(pencere(), Qt::Key_Tab);
+        QVERIFY(!kontrol->hasFocus());
+        QCOMPARE(kontrol->grab().toImage(), duz);
+    });
+}
+
+void TestAbout::odaktaykenTuslar_data()
+{
+    QTest::addColumn<QWidget *>("odak");
+    QTest::addColumn<Gorunum>("once");
+    QTest::addColumn<int>("tus");
+    QTest::addColumn<Qt::KeyboardModifiers>("degistiriciler");
+    QTest::addColumn<Gorunum>("sonra");
+
+    const Qt::KeyboardModifiers yok, ctrlAlt(Qt::ControlModifier | Qt::AltModifier), shift(Qt::ShiftModifier);
+    const Gorunum b = Gorunum::Bilgi, k = Gorunum::Kunye, x = Gorunum::Kapali;
+    const QList<std::pair<const char *, QWidget *>> kontroller{
+        {"web link", AboutF->RxLabel1}, {"mail link", AboutF->RxLabel2}, {"Tamam", AboutF->SpeedButton1}};
+    for (const auto &[ad, kontrol] : kontroller) {
+        const auto satir = [&](const char *tuslar, Gorunum once, int tus, Qt::KeyboardModifiers d, Gorunum sonra) {
+            QTest::addRow("%s: %s", ad, tuslar) << kontrol << once << tus << d << sonra;
+        };
+        satir("Ctrl+Alt+T", b, Qt::Key_T, ctrlAlt, k);
+        satir("Shift+Esc in the credits view", k, Qt::Key_Escape, shift, b);
+        satir("Esc", b, Qt::Key_Escape, yok, x);
+        satir("Esc in the credits view", k, Qt::Key_Escape, yok, x);
+        satir("T", b, Qt::Key_T, yok, b);
+    }
+}
+
+// The window's keys work wherever the focus is, and the focus stays put.
+void TestAbout::odaktaykenTuslar()
+{
+    QFETCH(QWidget *, odak);
+    QFETCH(Gorunum, once);
+    QFETCH(int, tus);
+    QFETCH(Qt::KeyboardModifiers, degistiriciler);
+    QFETCH(Gorunum, sonra);
+    AdresYakalayici yakalayici;
+    acikken([&] {
+        if (once == Gorunum::Kunye)
+            QTest::keyClick(pencere(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+        odakla(odak);
+        QCOMPARE(gorunum(), once);
+        QTest::keyClick(pencere(), Qt::Key(tus), degistiriciler);
+        QCOMPARE(gorunum(), sonra);
+        if (sonra != Gorunum::Kapali)
+            QCOMPARE(QApplication::focusWidget(), odak);
+    });
+    QCOMPARE(yakalayici.adresler, QList<QUrl>());
+}
+
+void TestAbout::klavyeyleCalistirma_data()
+{
+    QTest::addColumn<QWidget *>("odak");
+    QTest::addColumn<int>("tus");
+    QTest::addColumn<Qt::KeyboardModifiers>("degistiriciler");
+    QTest::addColumn<QList<QUrl>>("adresler");
+    QTest::addColumn<bool>("kapanir");
+
+    const QList<QUrl> web{QUrl(QStringLiteral("http://www.zentora.example"))};
+    const QList<QUrl> posta{QUrl(QStringLiteral("mailto:bilgi@zentora.example"))};
+    const Qt::KeyboardModifiers yok, tuslar(Qt::KeypadModifier), ctrl(Qt::ControlModifier);
+    auto *webLinki = static_cast<QWidget *>(AboutF->RxLabel1);
+    auto *postaLinki = static_cast<QWidget *>(AboutF->RxLabel2);
+    auto *tamam = static_cast<QWidget *>(AboutF->SpeedButton1);
+    QTest::newRow("web link, Return") << webLinki << int(Qt::Key_Return) << yok << web << false;
+    QTest::newRow("web link, Enter") << webLinki << int(Qt::Key_Enter) << tuslar << web << false;
+    QTest::newRow("web link, Space") << webLinki << int(Qt::Key_Space) << yok << web << false;
+    QTest::newRow("web link, Ctrl+Return") << webLinki << int(Qt::Key_Return) << ctrl << QList<QUrl>() << false;
+    QTest::newRow("mail link, Return") << postaLinki << int(Qt::Key_Return) << yok << posta << false;
+    QTest::newRow("mail link, Space") << postaLinki << int(Qt::Key_Space) << yok << posta << false;
+    QTest::newRow("Tamam, Return") << tamam << int(Qt::Key_Return) << yok << QList<QUrl>() << true;
+    QTest::newRow("Tamam, Space") << tamam << int(Qt::Key_Space) << yok << QList<QUrl>() << true;
+}
+
+// Return, Enter and Space work the focused control once, as a click does.
+void TestAbout::klavyeyleCalistirma()
+{
+    QFETCH(QWidget *, odak);
+    QFETCH(int, tus);
+    QFETCH(Qt::KeyboardModifiers, degistiriciler);
+    QFETCH(QList<QUrl>, adresler);
+    QFETCH(bool, kapanir);
+    AdresYakalayici yakalayici;
+    bool acik = true;
+    acikken([&] {
+        odakla(odak);
+        QTest::keyClick(pencere(), Qt::Key(tus), degistiriciler);
+        acik = AboutF->isVisible();
+    });
+    QCOMPARE(acik, !kapanir);
+    QCOMPARE(yakalayici.adresler, adresler);
+}
+
+void TestAbout::erisimBilgileri_data()
+{
+    QTest::addColumn<QWidget *>("kontrol");
+    QTest::addColumn<int>("rol");
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<bool>("basilir");
+
+    const auto satir = [](const char *ad, QWidget *w, QAccessible::Role rol, const QString &metin, bool basilir) {
+        QTest::newRow(ad) << w << int(rol) << metin << basilir;
+    };
+    satir("web link", AboutF->RxLabel1, QAccessible::Link, "www.zentora.example", true);
+    satir("mail link", AboutF->RxLabel2, QAccessible::Link, "bilgi@zentora.example", true);
+    satir("Tamam", AboutF->SpeedButton1, QAccessible::Button, "Tamam", true);
+    satir("Ardelio", AboutF->RxLabel4, QAccessible::StaticText, "Ardelio", false);
+    satir("Periyodik Cetvel", AboutF->RxLabel3, QAccessible::StaticText, "Periyodik Cetvel", false);
+    satir("version", AboutF->srm, QAccessible::StaticText, "s1.01", false);
+    satir("brand", AboutF->Label4, QAccessible::StaticText, "ZENTORA", false);
+    satir("company", AboutF->Label5, QAccessible::StaticText, AboutF->Label5->text(), false);
+    satir("logo", AboutF->Image2, QAccessible::Graphic, "ZENTORA", false);
+}
+
+// What a screen reader says of each control of the shown window: its role,
+// its name, and for what can be pressed, the Press action.
+void TestAbout::erisimBilgileri()
+{
+    QFETCH(QWidget *, kontrol);
+    QFETCH(int, rol);
+    QFETCH(QString, ad);
+    QFETCH(bool, basilir);
+    acikken([&] {
+        QAccessibleInterface *arayuz = QAccessible::queryAccessibleInterface(kontrol);
+        QVERIFY(arayuz);
+        QCOMPARE(int(arayuz->role()), rol);
+        QCOMPARE(arayuz->text(QAccessible::Name), ad);
+        QVERIFY(!arayuz->state().invisible);
+        QAccessibleActionInterface *eylemler = arayuz->actionInterface();
+        const QStringList adlar = eylemler ? eylemler->actionNames() : QStringList();
+        QCOMPARE(adlar.contains(QAccessibleActionInterface::pressAction()), basilir);
+        if (basilir) {
+            QVERIFY(arayuz->state().focusable);
+            QCOMPARE(arayuz->state().linked, rol == QAccessible::Link);
+            odakla(kontrol);
+            QVERIFY(arayuz->state().focused);
         }
     });
+}
+
+// The scrolling panels read as static text: every line that holds something,
+// whole and in order, wherever the scrolling stands; the hidden one is
+// reported hidden.
+void TestAbout::panellerOkunur()
+{
+    acikken([] {
+        QAccessibleInterface *bilgi = QAccessible::queryAccessibleInterface(AboutF->SecretPanel1);
+        QAccessibleInterface *kunye = QAccessible::queryAccessibleInterface(AboutF->SecretPanel2);
+        QCOMPARE(bilgi->role(), QAccessible::StaticText);
+        QCOMPARE(kunye->role(), QAccessible::StaticText);
+
+        const QStringList satirlar = bilgi->text(QAccessible::Name).split(QLatin1Char('\n'));
+        QCOMPARE(satirlar.size(), 13); // 18 lines, 5 of them empty
+        QCOMPARE(satirlar.first(), QStringLiteral("ZENTORA"));
+        QCOMPARE(satirlar[1], QStringLiteral("Ardelio Periyodik Cetvel"));
+        const int posta = satirlar.indexOf(QString::fromLatin1(ePostaAdresi));
+        QVERIFY(posta > 1);
+        QCOMPARE(satirlar.indexOf(QString::fromLatin1(webAdresi)), posta + 1);
+        for (const QString &satir : satirlar)
+            QVERIFY2(!satir.isEmpty() && satir == satir.trimmed(), qPrintable(satir));
+        QVERIFY(!bilgi->state().invisible);
+        QVERIFY(kunye->state().invisible);
+
+        QTest::keyClick(pencere(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+        tikla(AboutF->SecretPanel2, 30);
+        const QStringList kunyeSatirlari = kunye->text(QAccessible::Name).split(QLatin1Char('\n'));
+        QCOMPARE(kunyeSatirlari.size(), 7);
+        QCOMPARE(kunyeSatirlari.mid(0, 2), (QStringList{"ZENTORA", "Programlama Grubu"}));
+        QVERIFY(!kunye->state().invisible);
+        QVERIFY(bilgi->state().invisible);
+    });
+}
+
+void TestAbout::erisimleCalistirma_data()
+{
+    QTest::addColumn<QWidget *>("kontrol");
+    QTest::addColumn<QList<QUrl>>("adresler");
+    QTest::addColumn<bool>("kapanir");
+    QTest::newRow("web link") << static_cast<QWidget *>(AboutF->RxLabel1)
+                              << QList<QUrl>{QUrl(QStringLiteral("http://www.zentora.example"))} << false;
+    QTest::newRow("mail link") << static_cast<QWidget *>(AboutF->RxLabel2)
+                               << QList<QUrl>{QUrl(QStringLiteral("mailto:bilgi@zentora.example"))} << false;
+    QTest::newRow("Tamam") << static_cast<QWidget *>(AboutF->SpeedButton1) << QList<QUrl>() << true;
+}
+
+// A screen reader's Press works the control as a click does.
+void TestAbout::erisimleCalistirma()
+{
+    QFETCH(QWidget *, kontrol);
+    QFETCH(QList<QUrl>, adresler);
+    QFETCH(bool, kapanir);
+    AdresYakalayici yakalayici;
+    bool acik = true;
+    acikken([&] {
+        QAccessible::queryAccessibleInterface(kontrol)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        acik = AboutF->isVisible();
+    });
+    QCOMPARE(acik, !kapanir);
+    QCOMPARE(yakalayici.adresler, adresler);
+}
+
+void TestAbout::ciftTiklamaBirKez_data()
+{
+    baglantilar_data();
+}
+
+// A student who double-clicks a link gets one browser window, not two.
+void TestAbout::ciftTiklamaBirKez()
+{
+    QFETCH(LinkLabel *, link);
+    QFETCH(QUrl, adres);
+    AdresYakalayici yakalayici;
+    OlaySayaci ciftTiklamalar(link, QEvent::MouseButtonDblClick);
+    acikken([&] {
+        QTest::mouseDClick(pencere(), Qt::LeftButton, {}, link->mapTo(AboutF, link->rect().center()));
+        QVERIFY(AboutF->isVisible());
+    });
+    QCOMPARE(ciftTiklamalar.sayi, 1); // it was taken as a double-click
+    QCOMPARE(yakalayici.adresler, QList<QUrl>{adres});
+}
+
+void TestAbout::baglantiAcilamazsa_data()
+{
+    QTest::addColumn<LinkLabel *>("link");
+    QTest::addColumn<QString>("adres");
+    QTest::addColumn<bool>("klavyeyle");
+    QTest::addColumn<std::function<void()>>("kapat");
+
+    const auto tus = [](Qt::Key t) {
+        return std::function<void()>([t] { QTest::keyClick(AboutF->adresMesaji->windowHandle(), t); });
+    };
+    const std::function<void()> tamam = [] {
+        QTest::mouseClick(AboutF->adresMesaji->buttons().constFirst(), Qt::LeftButton);
+    };
+    const std::function<void()> ekranOkuyucu = [] {
+        QAccessible::queryAccessibleInterface(AboutF->adresMesaji->buttons().constFirst())
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+    };
+    LinkLabel *web = AboutF->RxLabel1, *posta = AboutF->RxLabel2;
+    const QString webYazisi = QString::fromLatin1(webAdresi), postaYazisi = QString::fromLatin1(ePostaAdresi);
+    QTest::newRow("web, clicked, Esc") << web << webYazisi << false << tus(Qt::Key_Escape);
+    QTest::newRow("web, clicked, Return") << web << webYazisi << false << tus(Qt::Key_Return);
+    QTest::newRow("web, Return, Tamam clicked") << web << webYazisi << true << tamam;
+    QTest::newRow("mail, clicked, Esc") << posta << postaYazisi << false << tus(Qt::Key_Escape);
+    QTest::newRow("mail, Return, Space") << posta << postaYazisi << true << tus(Qt::Key_Space);
+    QTest::newRow("mail, clicked, screen reader") << posta << postaYazisi << false << ekranOkuyucu;
+}
+
+// Nothing on this desktop opens the addresses (the offscreen platform opens
+// none): a message titled like the window names the address to type, reads
+// as text to a screen reader, closes by its "Tamam", Return or Esc, and the
+// about window is modal and active again.
+void TestAbout::baglantiAcilamazsa()
+{
+    QFETCH(LinkLabel *, link);
+    QFETCH(QString, adres);
+    QFETCH(bool, klavyeyle);
+    QFETCH(std::function<void()>, kapat);
+    acikken(
+        [&] {
+            if (klavyeyle) {
+                odakla(link);
+                QTest::keyClick(pencere(), Qt::Key_Return);
+            } else {
+                QTest::mouseClick(link, Qt::LeftButton);
+            }
+            QMessageBox *mesaj = AboutF->adresMesaji;
+            QCOMPARE(QApplication::activeModalWidget(), mesaj);
+            QVERIFY(QTest::qWaitForWindowActive(mesaj));
+            QCOMPARE(mesaj->windowTitle(), AboutF->windowTitle());
+            QCOMPARE(mesaj->text().split(QLatin1Char('\n')).constLast(), adres);
+            QCOMPARE(mesaj->buttons().size(), 1);
+            QCOMPARE(mesaj->buttons().constFirst()->text(), QStringLiteral("Tamam"));
+            QVERIFY(erisimMetni(QAccessible::queryAccessibleInterface(mesaj)).contains(adres));
+
+            kapat();
+            QTRY_VERIFY(!mesaj->isVisible()); // a screen reader's Press clicks after a moment
+            QCOMPARE(QApplication::activeModalWidget(), AboutF);
+            QVERIFY(QTest::qWaitForWindowActive(AboutF));
+            QCOMPARE(gorunum(), Gorunum::Bilgi);
+            if (klavyeyle)
+                QCOMPARE(QApplication::focusWidget(), link); // the student goes on from there
+        },
+        {QStringLiteral("adresMesaji")});
+}
+
+// With the message up, nothing of the about window acts, whatever the path:
+// a screen reader's Press, a click through the window system, its keys.
+void TestAbout::mesajAcikkenAltiCalismaz()
+{
+    acikken(
+        [] {
+            QTest::mouseClick(AboutF->RxLabel1, Qt::LeftButton);
+            QMessageBox *mesaj = AboutF->adresMesaji;
+            QVERIFY(QTest::qWaitForWindowActive(mesaj));
+            QSignalSpy tiklamalar1(AboutF->RxLabel1, &QAbstractButton::clicked);
+            QSignalSpy tiklamalar2(AboutF->RxLabel2, &QAbstractButton::clicked);
+            QSignalSpy tiklamalar3(AboutF->SpeedButton1, &QAbstractButton::clicked);
+            for (QWidget *kontrol : std::initializer_list<QWidget *>{AboutF->RxLabel2, AboutF->SpeedButton1}) {
+                QAccessible::queryAccessibleInterface(kontrol)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+                QTest::mouseClick(pencere(), Qt::LeftButton, {}, kontrol->mapTo(AboutF, kontrol->rect().center()));
+            }
+            QTest::keyClick(mesaj->windowHandle(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+            QCOMPARE(tiklamalar1.size() + tiklamalar2.size() + tiklamalar3.size(), 0);
+            QVERIFY(AboutF->isVisible());
+            QCOMPARE(gorunum(), Gorunum::Bilgi);
+            QCOMPARE(QApplication::activeModalWidget(), mesaj);
+            QTest::keyClick(mesaj->windowHandle(), Qt::Key_Escape);
+            QVERIFY(AboutF->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), AboutF);
+        },
+        {QStringLiteral("adresMesaji")});
 }
 
 void TestAbout::metinler()

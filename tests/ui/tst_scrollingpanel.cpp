@@ -8,6 +8,7 @@
 #include "ui/controls/scrollingpanel.h"
 #include "ui/gorunum.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
@@ -112,6 +113,8 @@ private slots:
     void satirlarOrtaliVeKirpik();
     void isaretlerOlduguGibi();
     void oymaliYazi();
+
+    void ekranOkuyucuMetni();
 
 private:
     ScrollingPanel *yeniPanel(const ScrollingPanel::Gorunum &g, QSize boyut)
@@ -420,6 +423,24 @@ void TestScrollingPanel::oymaliYazi()
     QCOMPARE(isik.alt, koyu.alt + 1);
     QCOMPARE(isik.sag, koyu.sag + 1);
     QCOMPARE(isik.ust, koyu.ust + 1);
+}
+
+// A screen reader reads the panel as static text: the lines that hold
+// something, each whole on a line of its own, the same wherever the
+// scrolling stands.
+void TestScrollingPanel::ekranOkuyucuMetni()
+{
+    auto panel = bilgiGibi({QString(), QStringLiteral("  "), QStringLiteral(" Bir "), QString(),
+                            QStringLiteral("İki\r\nÜç"), QStringLiteral("\t")});
+    QAccessibleInterface *arayuz = QAccessible::queryAccessibleInterface(panel.get());
+    QVERIFY(arayuz);
+    QCOMPARE(arayuz->role(), QAccessible::StaticText);
+    const QString metin = QStringLiteral("Bir\nİki  Üç");
+    QCOMPARE(arayuz->text(QAccessible::Name), metin);
+    panel->baslat();
+    tikla(panel.get(), 40);
+    QCOMPARE(arayuz->text(QAccessible::Name), metin);
+    QVERIFY(!arayuz->state().focusable);
 }
 
 QTEST_MAIN(TestScrollingPanel)

@@ -1,16 +1,23 @@
 #include "ui/controls/flatbutton.h"
 
 #include "ui/controls/bevelpanel.h"
+#include "ui/controls/erisim.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+
+namespace {
+constexpr int odakBoslugu = 2; // between the edge and the focus mark
+}
 
 FlatButton::FlatButton(const QString &metin, const QIcon &simge, const QIcon &pasifSimge, QWidget *parent)
     : QAbstractButton(parent)
     , resim(simge)
     , pasifResim(pasifSimge)
 {
+    erisimTanit<FlatButton, DugmeErisimi, QAccessible::Button>();
     setText(metin);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -37,6 +44,16 @@ void FlatButton::paintEvent(QPaintEvent *)
                           QSize(yaziGenisligi, yaziYuksekligi));
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(yaziAlani, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, text());
+
+    if (hasFocus())
+        odakIsaretiCiz(painter, rect().adjusted(odakBoslugu, odakBoslugu, -odakBoslugu, -odakBoslugu), palette());
+}
+
+// Space is the button's own key; Return and Enter work it as well.
+void FlatButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!calistirmaTusuylaTikla(this, event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 void FlatButton::enterEvent(QEnterEvent *event)

@@ -7,8 +7,10 @@
 // centred as a block with 4 px between them. At rest it has no frame; under
 // the pointer a thin raised one; held down a thin sunken one, with picture and
 // caption one pixel right and down. Disabled, it shows its grey picture.
-// Hand pointer; it never takes the keyboard focus. Releasing the left button
-// over it is a click.
+// Hand pointer. Releasing the left button over it is a click.
+//
+// Tab reaches it, never the mouse; while it has the keyboard focus it shows
+// the focus mark inside its edge, and Return, Enter or Space click it.
 class FlatButton : public QAbstractButton {
     Q_OBJECT
 
@@ -25,6 +27,7 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void imlecUzerindeOlsun(bool uzerinde);

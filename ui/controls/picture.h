@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // A picture drawn at the widget's size, sharp at any pixel density; where
-// it is transparent the parent shows through.
+// it is transparent the parent shows through. Assistive technology sees a
+// graphic named by the widget's accessible name.
 class Picture : public QWidget {
     Q_OBJECT
 

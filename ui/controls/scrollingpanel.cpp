@@ -1,5 +1,7 @@
 #include "ui/controls/scrollingpanel.h"
 
+#include "ui/controls/erisim.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimerEvent>
@@ -20,6 +22,16 @@ QStringList tekSatirlar(QStringList satirlar)
     return satirlar;
 }
 
+// What a screen reader reads: the lines that hold something, one a line.
+QString okunacakMetin(const QStringList &satirlar)
+{
+    QStringList dolu;
+    for (const QString &satir : satirlar)
+        if (!satir.trimmed().isEmpty())
+            dolu << satir.trimmed();
+    return dolu.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 ScrollingPanel::ScrollingPanel(const Gorunum &panelGorunumu, const QStringList &satirlar, QWidget *parent)
@@ -27,10 +39,11 @@ ScrollingPanel::ScrollingPanel(const Gorunum &panelGorunumu, const QStringList &
     , gorunum(panelGorunumu)
     , metin(tekSatirlar(satirlar))
 {
+    erisimTanit<ScrollingPanel, QAccessibleWidget, QAccessible::StaticText>();
     setFont(gorunum.yazi);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(satirlar.join(QLatin1Char('\n')).trimmed());
+    setAccessibleName(okunacakMetin(metin));
 }
 
 void ScrollingPanel::baslat()

@@ -18,6 +18,8 @@
 // off at the edges of the text area. At offset s the first shown line's top
 // stands s px above the text area's bottom; the offset runs from 0 to the end
 // offset, where the last line has just left the top, and then starts again.
+//
+// Assistive technology reads it as static text: all its lines at once.
 class ScrollingPanel : public QWidget {
     Q_OBJECT
 

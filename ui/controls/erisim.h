@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+class QAbstractButton;
+class QKeyEvent;
+class QPainter;
+class QPalette;
+class QRect;
+
+// What keyboard users and assistive technology get from our own controls.
+
+// True while a modal window other than the widget's own is up: then nothing
+// of the widget's window may act, by whatever path.
+bool modalPencereAltinda(const QWidget *widget);
+
+// Return or Enter with no modifier works a focused button: clicks it once,
+// however long the key is held. Says whether the key was one of them.
+bool calistirmaTusuylaTikla(QAbstractButton *dugme, const QKeyEvent *olay);
+
+// The keyboard focus mark: a dotted frame on the inner edge of `alan`, in the
+// window-text colour. Controls draw it only while they have the focus.
+void odakIsaretiCiz(QPainter &painter, const QRect &alan, const QPalette &renkler);
+
+// One of our buttons as assistive technology sees it: its caption as name,
+// its tool tip as description, the given role and a Press action that clicks
+// it, unless it is disabled or a modal window is over it.
+class DugmeErisimi : public QAccessibleWidget {
+public:
+    DugmeErisimi(QWidget *dugme, QAccessible::Role rol);
+
+    QString text(QAccessible::Text tur) const override;
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString &eylem) override;
+    QStringList keyBindingsForAction(const QString &eylem) const override;
+
+private:
+    QAbstractButton *dugme() const;
+};
+
+// Makes assistive technology see every widget of class W through the
+// interface Erisim, built from the widget and the role `rol`. Called from W's
+// constructor; the first call registers it.
+template <typename W, typename Erisim, QAccessible::Role rol>
+void erisimTanit()
+{
+    static const bool kayitli = [] {
+        QAccessible::installFactory([](const QString &sinif, QObject *nesne) -> QAccessibleInterface * {
+            if (sinif != QLatin1String(W::staticMetaObject.className()) || !nesne || !nesne->isWidgetType())
+                return nullptr;
+            return new Erisim(static_cast<W *>(nesne), rol);
+        });
+        return true;
+    }();
+    Q_UNUSED(kayitli)
+}
