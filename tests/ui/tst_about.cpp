@@ -95,8 +95,8 @@ QString erisimMetni(QAccessibleInterface *arayuz)
 // Counts the events of one type that reach an object.
 class OlaySayaci : public QObject {
 public:
-    OlaySayaci(QObject *nesne, QEvent::Type tur)
-        : tur(tur)
+    OlaySayaci(QObject *nesne, QEvent::Type sayilanTur)
+        : tur(sayilanTur)
     {
         nesne->installEventFilter(this);
     }
