@@ -54,6 +54,16 @@ protected:
     }
 };
 
+// MAINICON at 32 × 32, and the same glassware drawn at the other sizes a
+// title bar, a task bar or a window switcher asks for.
+QIcon programSimgesi()
+{
+    QIcon simge(QStringLiteral(":/assets/MAINICON.png"));
+    for (int boy : {16, 22, 24, 48, 64, 128, 256})
+        simge.addFile(QStringLiteral(":/assets/simge/%1x%1.png").arg(boy), QSize(boy, boy));
+    return simge;
+}
+
 } // namespace
 
 void uygulamayiHazirla(QApplication &uygulama)
@@ -63,7 +73,7 @@ void uygulamayiHazirla(QApplication &uygulama)
     QApplication::setPalette(stil->standardPalette());
     yaziTipleriniEsle();
     QApplication::setFont(yaziTipi(msSansSerif, 11));
-    QApplication::setWindowIcon(QIcon(varlikResmi(QStringLiteral(":/assets/MAINICON.xpm"))));
+    QApplication::setWindowIcon(programSimgesi());
     uygulama.installEventFilter(new IpucuSuresi(&uygulama));
 }
 

@@ -21,13 +21,15 @@ function(expect_file path)
     endif()
 endfunction()
 
+set(desktop_entry ${share}/applications/${APP_ID}.desktop)
 expect_file(usr/bin/${PACKAGE})
-expect_file(usr/share/applications/${PACKAGE}.desktop)
+expect_file(usr/share/applications/${APP_ID}.desktop)
 expect_file(usr/share/metainfo/${APP_ID}.metainfo.xml)
-expect_file(usr/share/doc/${PACKAGE}/copyright)
+expect_file(usr/share/man/man1/${PACKAGE}.1)
+expect_file(usr/share/icons/hicolor/scalable/apps/${PACKAGE}.svg)
 
 # Each icon must be a PNG of the size its folder names.
-foreach(size IN ITEMS 32 64)
+foreach(size IN ITEMS 16 22 24 32 48 64 128 256)
     set(icon usr/share/icons/hicolor/${size}x${size}/apps/${PACKAGE}.png)
     if(NOT EXISTS ${ROOT}/${icon})
         string(APPEND failures "\n  missing: ${icon}")
@@ -47,7 +49,7 @@ foreach(size IN ITEMS 32 64)
 endforeach()
 
 # The desktop entry must name what was installed.
-file(STRINGS ${share}/applications/${PACKAGE}.desktop entry)
+file(STRINGS ${desktop_entry} entry)
 foreach(line IN ITEMS "Exec=${PACKAGE}" "Icon=${PACKAGE}")
     if(NOT line IN_LIST entry)
         string(APPEND failures "\n  the desktop entry lacks the line ${line}")
@@ -55,7 +57,7 @@ foreach(line IN ITEMS "Exec=${PACKAGE}" "Icon=${PACKAGE}")
 endforeach()
 
 if(DESKTOP_FILE_VALIDATE)
-    execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${share}/applications/${PACKAGE}.desktop
+    execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${desktop_entry}
                     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(result)
         string(APPEND failures "\n  desktop-file-validate: ${out}")
@@ -63,11 +65,11 @@ if(DESKTOP_FILE_VALIDATE)
 endif()
 if(APPSTREAMCLI)
     # Checks the metainfo against the installed desktop entry it launches.
-    execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${ROOT}
-                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(result)
-        string(APPEND failures "\n  appstreamcli validate-tree: ${out}")
-    endif()
+    include(${CMAKE_CURRENT_LIST_DIR}/appstream-check.cmake)
+    appstream_check(${APPSTREAMCLI} validate-tree ${ROOT} issues)
+    foreach(issue IN LISTS issues)
+        string(APPEND failures "\n  appstreamcli validate-tree: ${issue}")
+    endforeach()
 endif()
 
 if(failures)

@@ -15,6 +15,7 @@ test_packages=(
     "${format_packages[@]}"
     xvfb xauth openbox xdotool x11-utils imagemagick python3
     desktop-file-utils appstream dpkg-dev
+    debhelper fakeroot lintian devscripts
 )
 bench_packages=(
     "${test_packages[@]}"

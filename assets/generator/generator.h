@@ -60,4 +60,10 @@ QImage drawCheck2x(bool enabled);
 // 42 × 34 redrawing of the panel picture, 16 colours on silver.
 QImage drawPanelPicture2x();
 
+// ---- The application icon at the desktop's sizes (appicon.cpp) -------------
+// The glassware of MAINICON.xpm drawn at `size` × `size` pixels, opaque.
+QImage drawAppIcon(int size);
+// The same picture as a scalable SVG document.
+QString appIconSvg();
+
 } // namespace gen

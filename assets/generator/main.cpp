@@ -4,13 +4,16 @@
 // folder; see assets/README.md and assets/generate.sh):
 //   logo.gif, logo@2x.gif              the animated logo (93 × 80, 186 × 160)
 //   logo_kucuk.png, logo_kucuk@2x.png  the about window's logo (50 × 39, 100 × 78)
-//   MAINICON.png, MAINICON@2x.png      the application icon, from MAINICON.xpm
+//   MAINICON.png                       the application icon, from MAINICON.xpm
+//   simge/<N>x<N>.png, simge/scalable.svg   the application icon at the
+//                                      desktop's other sizes, and scalable
 //   kitap@2x.png, kapi_yesil@2x.png, kapi_mavi@2x.png, tamam@2x.png,
 //   tamam_pasif@2x.png, panel_resmi@2x.png   high-density redrawings
 // The hand-made XPM files are read, never written.
 #include "generator.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImageWriter>
 
 #include <cstdio>
@@ -80,7 +83,7 @@ void smallLogo(int factor, const QString &name)
     save(image, name);
 }
 
-// The application icon as PNG, with the XPM's pixels, and pixel-doubled.
+// The application icon as PNG, with the XPM's pixels.
 void mainIcon()
 {
     const QImage icon = load(QStringLiteral("MAINICON.xpm"));
@@ -90,7 +93,22 @@ void mainIcon()
         fail(QStringLiteral("MAINICON.xpm: expected 32 x 32 without transparency"));
     const QImage rgb = icon.convertToFormat(QImage::Format_RGB888);
     save(rgb, QStringLiteral("MAINICON.png"));
-    save(rgb.scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation), QStringLiteral("MAINICON@2x.png"));
+}
+
+// The icon drawn at each size a desktop asks for; at 32 × 32 the desktop
+// takes MAINICON.png itself.
+void desktopIcons()
+{
+    if (!QDir(g_dir).mkpath(QStringLiteral("simge")))
+        fail(QStringLiteral("simge/: cannot create"));
+    for (int size : {16, 22, 24, 48, 64, 128, 256})
+        save(gen::drawAppIcon(size).convertToFormat(QImage::Format_RGB888),
+             QStringLiteral("simge/%1x%1.png").arg(size));
+    QFile svg(QDir(g_dir).filePath(QStringLiteral("simge/scalable.svg")));
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(gen::appIconSvg().toUtf8()) < 0)
+        fail(QStringLiteral("simge/scalable.svg: ") + svg.errorString());
+    else
+        std::printf("wrote simge/scalable.svg\n");
 }
 
 // The panel picture at twice its size; its bottom-left pixel must be the
@@ -123,6 +141,7 @@ int main(int argc, char **argv)
     smallLogo(1, QStringLiteral("logo_kucuk.png"));
     smallLogo(2, QStringLiteral("logo_kucuk@2x.png"));
     mainIcon();
+    desktopIcons();
     save(gen::drawBook2x(), QStringLiteral("kitap@2x.png"));
     save(gen::drawDoor2x(gen::Door::Teal), QStringLiteral("kapi_yesil@2x.png"));
     save(gen::drawDoor2x(gen::Door::Blue), QStringLiteral("kapi_mavi@2x.png"));
