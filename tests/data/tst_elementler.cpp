@@ -451,6 +451,7 @@ void TstElementler::sayiBicimi_data()
     QTest::newRow("whole") << 1535.0f << QStringLiteral("1535.0");
     QTest::newRow("negative") << -259.14f << QStringLiteral("-259.14");
     QTest::newRow("small") << 0.0001786f << QStringLiteral("0.0001786");
+    QTest::newRow("hydrogen's density") << 0.00008988f << QStringLiteral("0.00008988");
     QTest::newRow("no grouping") << 12345.5f << QStringLiteral("12345.5");
     QTest::newRow("zero") << 0.0f << QStringLiteral("0.0");
     QTest::newRow("residue") << 18.9984032f << QStringLiteral("18.998404");
