@@ -34,20 +34,21 @@
 //    Iron's 1535 / 2750 degC and lithium's boiling point 1347 degC are the
 //    program's own fixed texts, from earlier editions (the 97th gives Fe
 //    1538 / 2861 degC, Li 1342 degC).
-//  - Years and discoverers: the year an element was first recognised as a
-//    new element - as the substance itself, as a new "earth" or acid it
-//    forms, or by its spectrum - and who recognised it, not the year it was
-//    first isolated (vanadium 1801 del Rio, not Sefstrom's rediscovery of
-//    1830; barium 1774 Scheele, not Davy's isolation of 1808; protactinium
-//    1913 Fajans and Gohring, not Hahn and Meitner's isotope of 1917). Where
-//    a compound had been used since antiquity without being told apart as
-//    new (soda, potash, lime, alumina, silica, borax), or where an element
-//    had only been guessed at (fluorine), the first isolation is the first
-//    recognition. For the elements first made in a laboratory (43, 61, 85
-//    and 93 on), the year and laboratory of the first synthesis or
-//    identification as the handbook's notes give it. Sources: the discovery notes of
-//    "The Elements" in the same 97th edition; N. N. Greenwood and
-//    A. Earnshaw, "Chemistry of the Elements", 2nd edition (Butterworth-
+//  - Years and discoverers: the year an element was first recognised as a new
+//    element - as the substance itself, as a new "earth" or acid it forms, or
+//    by its spectrum - and who recognised it, not the year it was first
+//    isolated (vanadium 1801 del Rio, not Sefstrom's rediscovery of 1830;
+//    manganese 1774 and tungsten 1781 Scheele, not Gahn's and the Elhuyar
+//    brothers' isolations; barium 1774 Scheele, not Davy's isolation of 1808;
+//    protactinium 1913 Fajans and Gohring, not Hahn and Meitner's isotope of
+//    1917). Where a compound had been used since antiquity without being told
+//    apart as new (soda, potash, lime, alumina, silica, borax), or where an
+//    element had only been guessed at (fluorine), the first isolation is the
+//    first recognition. For the elements first made in a laboratory (43, 61,
+//    85 and 93 on), the year and laboratory of the first synthesis or
+//    identification as the handbook's notes give it. Sources: the discovery
+//    notes of "The Elements" in the same 97th edition; N. N. Greenwood and A.
+//    Earnshaw, "Chemistry of the Elements", 2nd edition (Butterworth-
 //    Heinemann, 1997); J. Emsley, "Nature's Building Blocks", 2nd edition
 //    (Oxford University Press, 2011).
 //  - Discoverers' texts: one person with a nationality adjective
