@@ -9,9 +9,11 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QLocale>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QToolTip>
+#include <QTranslator>
 #include <QWidget>
 
 namespace {
@@ -64,6 +66,18 @@ QIcon programSimgesi()
     return simge;
 }
 
+// Qt's own texts (a text area's context menu, for one) in Turkish, from the
+// translation built into the program, whatever the system's language. The
+// program's own numbers are written by the element table, not by QLocale, so
+// they keep their decimal point.
+void qtMetinleriniTurkceYap(QApplication &uygulama)
+{
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    auto *ceviri = new QTranslator(&uygulama);
+    if (ceviri->load(QStringLiteral(":/ceviriler/qtbase_tr.qm")))
+        QApplication::installTranslator(ceviri);
+}
+
 } // namespace
 
 void uygulamayiHazirla(QApplication &uygulama)
@@ -75,6 +89,7 @@ void uygulamayiHazirla(QApplication &uygulama)
     QApplication::setFont(yaziTipi(msSansSerif, 11));
     QApplication::setWindowIcon(programSimgesi());
     uygulama.installEventFilter(new IpucuSuresi(&uygulama));
+    qtMetinleriniTurkceYap(uygulama);
 }
 
 void pencereleriOlustur()

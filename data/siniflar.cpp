@@ -25,7 +25,7 @@ constexpr std::string_view alkaliMetallerSatirlari[] = {
     "en büyük olan elementlerdir; +1 yüklü iyonları da periyotlarının en büyük "
     "katyonlarıdır.",
     "7-Diğer metallerin aksine,yoğunlukları ve erime noktaları oldukça "
-    "düşüktür. Lityum, sodyum ve potasyumun yoğunluğu sudan küçüktür; sezyum "
+    "düşüktür. Lityum, sodyum ve potasyumun yoğunluğu suyunkinden küçüktür; sezyum "
     "ise sıcak günlerde sıvı hâlde bulunabilir.",
     "Alkali metaller su ile reaksiyona girip, hidrojen gazı verirler. Grupta "
     "aşağıya doğru inildikçe bu tepkime daha şiddetli gerçekleşir.",
@@ -39,9 +39,9 @@ constexpr std::string_view gecisElementleriSatirlari[] = {
     "dörder elementlik iki sıra ise iç geçiş metalleridir (lantanitler ve "
     "aktinitler).",
     "Periyodik tablodaki B(alt)gruplarının sıralanışı incelenecek olursa, "
-    "soldan sağa doğru III B, IV B, V B, VI B, VII B, VIII B, I B ve II B "
-    "şeklinde dizildikleri ve sıranın I B ile II B gruplarıyla sona erdiği "
-    "görülür.",
+    "soldan sağa doğru III B, IV B, V B, VI B, VII B ve yan yana üç sütunu "
+    "kaplayan VIII B gruplarından sonra sıranın I B ve II B gruplarıyla sona "
+    "erdiği görülür.",
     "Grup numaraları,genellikle o gruptaki metallerin alabileceği en yüksek "
     "değerliğe eşittir.",
     "VIII B grubunda,yatay benzerlikler dikey benzerliklerden daha belirgindir; "

@@ -5,7 +5,7 @@
 run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins libgif-dev
-    fonts-liberation2
+    fonts-liberation2 qt6-translations-l10n
 )
 format_packages=(
     clang-format

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 Tgrupf *grupf = nullptr;
 
@@ -98,6 +99,10 @@ void Tgrupf::sinifGoster(const QString &sinifAdi)
         Label1->setText(metin(giris->Baslik));
         for (const std::string_view satir : giris->Satirlar)
             Memo1->appendPlainText(metin(satir));
+        // Appending leaves the caret and the view at the end; every display
+        // starts at the first line.
+        Memo1->moveCursor(QTextCursor::Start);
+        Memo1->verticalScrollBar()->setValue(0);
     } else {
         Label1->setText(sinifAdi);
     }

@@ -139,6 +139,9 @@ QString beklenenTarihMetni(int z)
 }
 
 bool kesfedilmemis(int z) { return z == 113 || z == 114; }
+// Carbon and arsenic sublime at 1 atm: their melting point is a note.
+bool sublimlesir(int z) { return z == 6 || z == 33; }
+const QString sublimlesmeNotu = QStringLiteral("1 atm'de erimeden süblimleşir");
 bool parantezliYigin(int z) { return icinde(z, {{43, 43}, {61, 61}, {84, 89}, {93, 112}}); }
 bool erimeBilinmiyor(int z) { return icinde(z, {{61, 61}, {97, 112}}); }
 bool kaynamaBilinmiyor(int z) { return icinde(z, {{61, 61}, {91, 91}, {96, 112}}); }
@@ -242,6 +245,147 @@ float yiginDenetle(int z, const QString &metin)
     return v;
 }
 
+// The handbook's figures for every record outside the fixed ones (1, 3, 26,
+// 110, 113, 114): melting point and boiling point in degC, density in g/cm3,
+// typed from the CRC Handbook of Chemistry and Physics, 97th edition, section
+// 4 ("The Elements" and "Physical Constants of Inorganic Compounds"), as the
+// element table's header comment names them. Gas densities are the
+// handbook's g/l figures at 0 degC and 1 atm, written in g/cm3. "yok" stands
+// where the card shows no figure ("Bilinmiyor", or the sublimation note);
+// for carbon and arsenic the boiling point is the sublimation point.
+constexpr float yok = NAN;
+struct ElKitabiDegeri {
+    int z;
+    float erime;
+    float kaynama;
+    float yogunluk;
+};
+const ElKitabiDegeri elKitabi[] = {
+    {  2, -272.2f, -268.928f, 0.0001786f},
+    {  4, 1287.0f, 2469.0f,   1.848f    },
+    {  5, 2075.0f, 4000.0f,   2.34f     },
+    {  6, yok,     3825.0f,   2.25f     },
+    {  7, -209.86f, -195.8f,   0.0012506f},
+    {  8, -218.79f, -182.962f, 0.001429f },
+    {  9, -219.67f, -188.11f,  0.001696f },
+    { 10, -248.59f, -246.046f, 0.0009002f},
+    { 11, 97.794f, 882.94f,   0.971f    },
+    { 12, 650.0f,  1090.0f,   1.738f    },
+    { 13, 660.32f, 2519.0f,   2.6989f   },
+    { 14, 1414.0f, 3265.0f,   2.33f     },
+    { 15, 44.15f,  280.5f,    1.82f     },
+    { 16, 115.21f, 444.61f,   2.07f     },
+    { 17, -101.5f, -34.04f,   0.003214f },
+    { 18, -189.34f, -185.848f, 0.0017837f},
+    { 19, 63.5f,   759.0f,    0.862f    },
+    { 20, 842.0f,  1484.0f,   1.55f     },
+    { 21, 1541.0f, 2836.0f,   2.989f    },
+    { 22, 1668.0f, 3287.0f,   4.54f     },
+    { 23, 1910.0f, 3407.0f,   6.11f     },
+    { 24, 1907.0f, 2671.0f,   7.19f     },
+    { 25, 1246.0f, 2061.0f,   7.43f     },
+    { 27, 1495.0f, 2927.0f,   8.9f      },
+    { 28, 1455.0f, 2732.0f,   8.902f    },
+    { 29, 1084.62f, 2567.0f,   8.96f     },
+    { 30, 419.527f, 907.0f,    7.133f    },
+    { 31, 29.78f,  2403.0f,   5.904f    },
+    { 32, 938.25f, 2833.0f,   5.323f    },
+    { 33, yok,     613.0f,    5.73f     },
+    { 34, 221.0f,  685.0f,    4.79f     },
+    { 35, -7.2f,   58.78f,    3.12f     },
+    { 36, -157.37f, -153.415f, 0.003733f },
+    { 37, 39.3f,   688.0f,    1.532f    },
+    { 38, 777.0f,  1377.0f,   2.64f     },
+    { 39, 1522.0f, 3338.0f,   4.469f    },
+    { 40, 1854.7f, 4377.0f,   6.506f    },
+    { 41, 2477.0f, 4744.0f,   8.57f     },
+    { 42, 2623.0f, 4639.0f,   10.22f    },
+    { 43, 2157.0f, 4265.0f,   11.5f     },
+    { 44, 2334.0f, 4150.0f,   12.41f    },
+    { 45, 1964.0f, 3695.0f,   12.41f    },
+    { 46, 1554.9f, 2963.0f,   12.02f    },
+    { 47, 961.78f, 2162.0f,   10.5f     },
+    { 48, 321.07f, 767.0f,    8.65f     },
+    { 49, 156.6f,  2072.0f,   7.31f     },
+    { 50, 231.93f, 2602.0f,   7.31f     },
+    { 51, 630.63f, 1587.0f,   6.691f    },
+    { 52, 449.51f, 988.0f,    6.24f     },
+    { 53, 113.7f,  184.35f,   4.93f     },
+    { 54, -111.745f, -108.099f, 0.005887f },
+    { 55, 28.5f,   671.0f,    1.873f    },
+    { 56, 727.0f,  1845.0f,   3.5f      },
+    { 57, 920.0f,  3464.0f,   6.145f    },
+    { 58, 795.0f,  3443.0f,   6.77f     },
+    { 59, 935.0f,  3130.0f,   6.773f    },
+    { 60, 1024.0f, 3074.0f,   7.008f    },
+    { 61, yok,     yok,       7.264f    },
+    { 62, 1072.0f, 1791.0f,   7.52f     },
+    { 63, 822.0f,  1529.0f,   5.244f    },
+    { 64, 1313.0f, 3273.0f,   7.9004f   },
+    { 65, 1356.0f, 3123.0f,   8.229f    },
+    { 66, 1412.0f, 2562.0f,   8.55f     },
+    { 67, 1474.0f, 2695.0f,   8.795f    },
+    { 68, 1529.0f, 2868.0f,   9.066f    },
+    { 69, 1545.0f, 1950.0f,   9.321f    },
+    { 70, 824.0f,  1196.0f,   6.965f    },
+    { 71, 1663.0f, 3402.0f,   9.841f    },
+    { 72, 2233.0f, 4603.0f,   13.31f    },
+    { 73, 3017.0f, 5458.0f,   16.654f   },
+    { 74, 3422.0f, 5555.0f,   19.3f     },
+    { 75, 3186.0f, 5596.0f,   21.02f    },
+    { 76, 3033.0f, 5012.0f,   22.57f    },
+    { 77, 2446.0f, 4130.0f,   22.42f    },
+    { 78, 1768.3f, 3825.0f,   21.45f    },
+    { 79, 1064.18f, 2856.0f,   19.32f    },
+    { 80, -38.829f, 356.58f,   13.546f   },
+    { 81, 304.0f,  1473.0f,   11.85f    },
+    { 82, 327.46f, 1749.0f,   11.35f    },
+    { 83, 271.4f,  1564.0f,   9.747f    },
+    { 84, 254.0f,  962.0f,    9.32f     },
+    { 85, 302.0f,  337.0f,    yok       },
+    { 86, -71.0f,  -61.8f,    0.00973f  },
+    { 87, 27.0f,   677.0f,    yok       },
+    { 88, 700.0f,  1737.0f,   5.0f      },
+    { 89, 1050.0f, 3200.0f,   10.07f    },
+    { 90, 1750.0f, 4788.0f,   11.72f    },
+    { 91, 1600.0f, yok,       15.37f    },
+    { 92, 1132.3f, 4131.0f,   18.95f    },
+    { 93, 640.0f,  4174.0f,   20.25f    },
+    { 94, 641.0f,  3228.0f,   19.84f    },
+    { 95, 1176.0f, 2607.0f,   12.0f     },
+    { 96, 1340.0f, yok,       13.51f    },
+    { 97, yok,     yok,       yok       },
+    { 98, yok,     yok,       yok       },
+    { 99, yok,     yok,       yok       },
+    {100, yok,     yok,       yok       },
+    {101, yok,     yok,       yok       },
+    {102, yok,     yok,       yok       },
+    {103, yok,     yok,       yok       },
+    {104, yok,     yok,       yok       },
+    {105, yok,     yok,       yok       },
+    {106, yok,     yok,       yok       },
+    {107, yok,     yok,       yok       },
+    {108, yok,     yok,       yok       },
+    {109, yok,     yok,       yok       },
+    {111, yok,     yok,       yok       },
+    {112, yok,     yok,       yok       },
+};
+
+// The people texts: one person or several, each group with a nationality
+// adjective ("Henri Moissan (Fransız)", "Bunsen ve Kirchhoff (Alman)",
+// "Janssen (Fransız) ve Lockyer (İngiliz)"), or a team by its leader and its
+// place ("Ghiorso ve arkadaşları (Berkeley, ABD)", "GSI (Darmstadt,
+// Almanya)"), or the Curies by their country.
+const QString sifatlar = QStringLiteral(
+    "Alman|Amerikalı|Avusturyalı|Danimarkalı|Fin|Fransız|Hollandalı|İngiliz|İrlandalı|İskoç|"
+    "İspanyol|İsveçli|İsviçreli|İtalyan|Macar|Polonyalı|Rus");
+// Names: words without parentheses or commas, joined by ", " and " ve ".
+const QString kisiler = QStringLiteral("[^\\s(),][^(),]*(, [^\\s(),][^(),]*)*");
+const QRegularExpression kisiDeseni(
+    QStringLiteral("^%1 \\((%2)\\)( ve %1 \\((%2)\\))?$").arg(kisiler, sifatlar));
+const QRegularExpression ekipDeseni(
+    QStringLiteral("^([A-Z][a-zè]+ ve arkadaşları|GSI) \\((Berkeley|Chicago|Oak Ridge|Darmstadt), (ABD|Almanya)\\)$"));
+
 } // namespace
 
 class TstElementler : public QObject {
@@ -267,6 +411,12 @@ private slots:
     void bulunusTarihi();
     void bulusuYapan_data() { kayitSatirlari(); }
     void bulusuYapan();
+    void kisiBicimi_data() { kayitSatirlari(); }
+    void kisiBicimi();
+    void kisiMetinleri_data();
+    void kisiMetinleri();
+    void bulunusKurali_data();
+    void bulunusKurali();
     void yiginVeNotron_data() { kayitSatirlari(); }
     void yiginVeNotron();
     void sicakliklar_data() { kayitSatirlari(); }
@@ -279,6 +429,10 @@ private slots:
     void dizilisVeAciklamalar();
     void makulDegerler_data() { kayitSatirlari(); }
     void makulDegerler();
+    void elKitabinaGore_data() { kayitSatirlari(); }
+    void elKitabinaGore();
+    void duzeltilenler_data();
+    void duzeltilenler();
     void ilkVeSonKayit();
 
     void yillarinAraligi();
@@ -297,6 +451,7 @@ void TstElementler::sayiBicimi_data()
     QTest::newRow("whole") << 1535.0f << QStringLiteral("1535.0");
     QTest::newRow("negative") << -259.14f << QStringLiteral("-259.14");
     QTest::newRow("small") << 0.0001786f << QStringLiteral("0.0001786");
+    QTest::newRow("hydrogen's density") << 0.00008988f << QStringLiteral("0.00008988");
     QTest::newRow("no grouping") << 12345.5f << QStringLiteral("12345.5");
     QTest::newRow("zero") << 0.0f << QStringLiteral("0.0");
     QTest::newRow("residue") << 18.9984032f << QStringLiteral("18.998404");
@@ -472,6 +627,8 @@ void TstElementler::sicakliklar()
         const QString metin = q(*alan);
         if (kesfedilmemis(z)) {
             QCOMPARE(metin, QString());
+        } else if (alan == &k.ErimeNoktasi && sublimlesir(z)) {
+            QCOMPARE(metin, sublimlesmeNotu);
         } else if (bilinmiyorMu) {
             QCOMPARE(metin, bilinmiyor);
         } else {
@@ -551,7 +708,7 @@ void TstElementler::makulDegerler()
 
     const QRegularExpressionMatch e = sicaklikDeseni.match(q(k.ErimeNoktasi));
     const QRegularExpressionMatch b = sicaklikDeseni.match(q(k.KaynamaNoktasi));
-    if (e.hasMatch() && b.hasMatch() && z != 33) // arsenic sublimes; its m.p. is under pressure
+    if (e.hasMatch() && b.hasMatch())
         QVERIFY(e.captured(1).toFloat() < b.captured(1).toFloat());
     for (const QRegularExpressionMatch *m : {&e, &b})
         if (m->hasMatch())
@@ -560,10 +717,8 @@ void TstElementler::makulDegerler()
     const QRegularExpressionMatch d = yogunlukDeseni.match(q(k.Yogunluk));
     if (d.hasMatch()) {
         const float yogunluk = d.captured(1).toFloat();
-        if (z == 1) // the program's own text; the real value is 0.00008988 g/cm3
-            QCOMPARE(q(k.Yogunluk), QStringLiteral("0.08988 g/cm3"));
-        else if (gaz(z))
-            QVERIFY2(yogunluk > 0.0001f && yogunluk < 0.01f, qPrintable(q(k.Yogunluk)));
+        if (gaz(z)) // hydrogen's 0.00008988 is the lightest
+            QVERIFY2(yogunluk > 0.00008f && yogunluk < 0.01f, qPrintable(q(k.Yogunluk)));
         else
             QVERIFY2(yogunluk > 0.5f && yogunluk < 23.0f, qPrintable(q(k.Yogunluk)));
     }
@@ -579,7 +734,7 @@ void TstElementler::tamKayit_data()
         "Hidrojen", "H", "1.00794 amu",
         "-259.14 °C (14.009985 °K, -434.45203 °F)",
         "-252.87 °C (20.280005 °K, -423.166 °F)",
-        "1", "0", "Hidrojen", "Hekzogonal", "0.08988 g/cm3", "1S1", "1766", "<name>",
+        "1", "0", "Hidrojen", "Hekzogonal", "0.00008988 g/cm3", "1S1", "1766", "<name>",
         "Balonlarda ve metal arıtımında.", "Maden, petrol ve gaz yataklarıından."};
     QTest::newRow("3") << 3 << QStringList{
         "Lityum", "Li", "6.941 amu",
@@ -619,6 +774,129 @@ void TstElementler::tamKayit()
                      qPrintable(QStringLiteral("column %1: \"%2\" != \"%3\"").arg(sutun).arg(metin, beklenen)));
         }
     }
+}
+
+// Every melting point, boiling point and density outside the fixed records
+// is the handbook's figure.
+void TstElementler::elKitabinaGore()
+{
+    QFETCH(int, z);
+    const ElKitabiDegeri *deger = std::find_if(std::begin(elKitabi), std::end(elKitabi),
+                                               [z](const ElKitabiDegeri &d) { return d.z == z; });
+    if (icinde(z, {{1, 1}, {3, 3}, {26, 26}, {110, 110}, {113, 114}})) {
+        QVERIFY(deger == std::end(elKitabi));
+        return;
+    }
+    QVERIFY2(deger != std::end(elKitabi), "no handbook row");
+    const ElementKaydi &k = elementler[z];
+    // The Celsius figure of a temperature text, or yok for a text without one.
+    auto celsius = [](const std::string &metin) {
+        const QRegularExpressionMatch m = sicaklikDeseni.match(q(metin));
+        return m.hasMatch() ? m.captured(1).toFloat() : yok;
+    };
+    auto ayni = [](float a, float b) { return (std::isnan(a) && std::isnan(b)) || a == b; };
+    const QRegularExpressionMatch d = yogunlukDeseni.match(q(k.Yogunluk));
+    const float yogunluk = d.hasMatch() ? d.captured(1).toFloat() : yok;
+    QVERIFY2(ayni(celsius(k.ErimeNoktasi), deger->erime), k.ErimeNoktasi.c_str());
+    QVERIFY2(ayni(celsius(k.KaynamaNoktasi), deger->kaynama), k.KaynamaNoktasi.c_str());
+    QVERIFY2(ayni(yogunluk, deger->yogunluk), k.Yogunluk.c_str());
+}
+
+// Figures that earlier handbooks gave differently, as the card shows them;
+// kelvin and Fahrenheit worked out by hand from the Celsius figure.
+void TstElementler::duzeltilenler_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<int>("sutun");
+    QTest::addColumn<QString>("metin");
+    const int erime = 4, kaynama = 5, yogunluk = 10;
+    QTest::newRow("H density") << 1 << yogunluk << "0.00008988 g/cm3";
+    QTest::newRow("He b.p.") << 2 << kaynama << "-268.928 °C (4.221991 °K, -452.0704 °F)";
+    QTest::newRow("Be b.p.") << 4 << kaynama << "2469.0 °C (2742.15 °K, 4476.2 °F)";
+    QTest::newRow("B b.p.") << 5 << kaynama << "4000.0 °C (4273.15 °K, 7232.0 °F)";
+    QTest::newRow("C m.p.") << 6 << erime << "1 atm'de erimeden süblimleşir";
+    QTest::newRow("C sublimation") << 6 << kaynama << "3825.0 °C (4098.15 °K, 6917.0 °F)";
+    QTest::newRow("Si b.p.") << 14 << kaynama << "3265.0 °C (3538.15 °K, 5909.0 °F)";
+    QTest::newRow("Cr m.p.") << 24 << erime << "1907.0 °C (2180.15 °K, 3464.6 °F)";
+    QTest::newRow("As m.p.") << 33 << erime << "1 atm'de erimeden süblimleşir";
+    QTest::newRow("As sublimation") << 33 << kaynama << "613.0 °C (886.15 °K, 1135.4 °F)";
+    QTest::newRow("Kr b.p.") << 36 << kaynama << "-153.415 °C (119.73501 °K, -244.14699 °F)";
+    QTest::newRow("Sn b.p.") << 50 << kaynama << "2602.0 °C (2875.15 °K, 4715.6 °F)";
+    QTest::newRow("Ba b.p.") << 56 << kaynama << "1845.0 °C (2118.15 °K, 3353.0 °F)";
+    QTest::newRow("U b.p.") << 92 << kaynama << "4131.0 °C (4404.15 °K, 7467.8 °F)";
+    QTest::newRow("Am m.p.") << 95 << erime << "1176.0 °C (1449.15 °K, 2148.8 °F)";
+    QTest::newRow("Am density") << 95 << yogunluk << "12.0 g/cm3";
+}
+
+void TstElementler::duzeltilenler()
+{
+    QFETCH(int, z);
+    QFETCH(int, sutun);
+    QFETCH(QString, metin);
+    QCOMPARE(q(elementler[z].sutun(sutun)), metin);
+}
+
+// One form for people and places; no "ve ekibi", no "Finli".
+void TstElementler::kisiBicimi()
+{
+    QFETCH(int, z);
+    const QString metin = q(elementler[z].BulusuYapan);
+    if (kesfedilmemis(z) || kasifBilinmiyor(z))
+        return;
+    QVERIFY2(!metin.contains(QLatin1String("ekib")) && !metin.contains(QLatin1String("Finli")), qPrintable(metin));
+    const bool curie = metin == QStringLiteral("Marie ve Pierre Curie (Fransa)");
+    QVERIFY2(curie || kisiDeseni.match(metin).hasMatch() || ekipDeseni.match(metin).hasMatch(),
+             qPrintable(metin));
+}
+
+void TstElementler::kisiMetinleri_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("He") << 2 << "Janssen (Fransız) ve Lockyer (İngiliz)";
+    QTest::newRow("B") << 5 << "Gay-Lussac ve Thénard (Fransız)";
+    QTest::newRow("Ne") << 10 << "Ramsay (İskoç) ve Travers (İngiliz)";
+    QTest::newRow("Ar") << 18 << "Rayleigh (İngiliz) ve Ramsay (İskoç)";
+    QTest::newRow("Rb") << 37 << "Bunsen ve Kirchhoff (Alman)";
+    QTest::newRow("Y") << 39 << "Johan Gadolin (Fin)";
+    QTest::newRow("In") << 49 << "Reich ve Richter (Alman)";
+    QTest::newRow("Cs") << 55 << "Bunsen ve Kirchhoff (Alman)";
+    QTest::newRow("Hf") << 72 << "Coster (Hollandalı) ve de Hevesy (Macar)";
+    QTest::newRow("Ra") << 88 << "Marie ve Pierre Curie (Fransa)";
+    QTest::newRow("Cf") << 98 << "Thompson ve arkadaşları (Berkeley, ABD)";
+    QTest::newRow("Lr") << 103 << "Ghiorso ve arkadaşları (Berkeley, ABD)";
+    QTest::newRow("Hs") << 108 << "GSI (Darmstadt, Almanya)";
+}
+
+void TstElementler::kisiMetinleri()
+{
+    QFETCH(int, z);
+    QFETCH(QString, metin);
+    QCOMPARE(q(elementler[z].BulusuYapan), metin);
+}
+
+// The year an element was first recognised, not the year it was isolated.
+void TstElementler::bulunusKurali_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QString>("yil");
+    QTest::addColumn<QString>("kasif");
+    QTest::newRow("V, del Río before Sefström") << 23 << "1801" << "Andrés Manuel del Río (İspanyol)";
+    QTest::newRow("Mn, Scheele before Gahn") << 25 << "1774" << "Carl Wilhelm Scheele (İsveçli)";
+    QTest::newRow("Ba, Scheele before Davy") << 56 << "1774" << "Carl Wilhelm Scheele (İsveçli)";
+    QTest::newRow("W, Scheele before Elhuyar") << 74 << "1781" << "Carl Wilhelm Scheele (İsveçli)";
+    QTest::newRow("Pa, Fajans before Hahn") << 91 << "1913" << "Fajans (Polonyalı) ve Göhring (Alman)";
+    QTest::newRow("Ca, known as lime: isolated") << 20 << "1808" << "Humphry Davy (İngiliz)";
+    QTest::newRow("F, only guessed: isolated") << 9 << "1886" << "Henri Moissan (Fransız)";
+}
+
+void TstElementler::bulunusKurali()
+{
+    QFETCH(int, z);
+    QFETCH(QString, yil);
+    QFETCH(QString, kasif);
+    QCOMPARE(q(elementler[z].BulunusTarihi), yil);
+    QCOMPARE(q(elementler[z].BulusuYapan), kasif);
 }
 
 QTEST_APPLESS_MAIN(TstElementler)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTest>
 
@@ -116,6 +117,10 @@ private slots:
 
     void arama_data();
     void arama();
+
+    void suylaKiyas();
+    void bGruplari_data();
+    void bGruplari();
 };
 
 void TestSiniflar::katalogSirasi()
@@ -220,6 +225,42 @@ void TestSiniflar::arama()
     QCOMPARE(bulunan, &sinifMetinleri()[size_t(sira)]);
     QCOMPARE(bayt(bulunan->SinifAdi), ad);
     satirlariKarsilastir(*bulunan, beklenenKatalog[sira]);
+}
+
+namespace {
+
+QString satir(std::string_view sinif, size_t sira)
+{
+    const std::string_view metin = sinifBul(sinif)->Satirlar[sira];
+    return QString::fromUtf8(metin.data(), qsizetype(metin.size()));
+}
+
+} // namespace
+
+// Densities are compared with water's density, not with water.
+void TestSiniflar::suylaKiyas()
+{
+    const QString a9 = satir("Alkali Metaller", 8);
+    QVERIFY2(a9.contains(QStringLiteral("yoğunluğu suyunkinden küçüktür")), qPrintable(a9));
+    QVERIFY2(!a9.contains(QStringLiteral("sudan küçük")), qPrintable(a9));
+}
+
+// The line on the order of the B groups names each group once, and says that
+// VIII B spans three columns.
+void TestSiniflar::bGruplari_data()
+{
+    QTest::addColumn<QString>("grup");
+    for (const char *grup : {"III", "IV", "V", "VI", "VII", "VIII", "I", "II"})
+        QTest::newRow(grup) << QString::fromLatin1(grup);
+}
+
+void TestSiniflar::bGruplari()
+{
+    QFETCH(QString, grup);
+    const QString g3 = satir("Geçiş Elementleri", 2);
+    const QRegularExpression ad(QStringLiteral("(?<![IVX])%1 B\\b").arg(grup));
+    QCOMPARE(g3.count(ad), 1);
+    QVERIFY2(g3.contains(QStringLiteral("üç sütun")), qPrintable(g3));
 }
 
 QTEST_APPLESS_MAIN(TestSiniflar)

@@ -1,0 +1,169 @@
+// Every text of the element table fits on the element card. A value label is
+// as wide as its text in the card's own font; it must end inside the value
+// area's frame (right column) or before the right column's caption boxes
+// (left column), with a little room to spare, and the element's name must fit
+// its header. The texts are measured on the real card, filled as a cell click
+// fills it.
+
+#include "fixture.h"
+
+#include "data/elementler.h"
+#include "ui/controls/autosizelabel.h"
+#include "ui/controls/groupbox.h"
+#include "ui/controls/statictext.h"
+#include "ui/gorunum.h"
+#include "ui/sabitu.h"
+
+#include <QFontMetrics>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+// The value area's etched frame is two lines wide; a value keeps this much
+// room before it, or before the next column, so that it never touches them.
+constexpr int cerceveKalinligi = 2;
+constexpr int bosluk = 4;
+
+// The left edge of the right column's caption boxes.
+int sagSutununSolu()
+{
+    int sol = sabitf->GroupBox1->width();
+    for (StaticText *kutu : sabitf->GroupBox1->findChildren<StaticText *>())
+        if (kutu->x() > sabitf->GroupBox1->width() / 3)
+            sol = std::min(sol, kutu->x());
+    return sol;
+}
+
+// Where a value label at x must end at the latest (its last pixel column).
+int sonSutun(int x)
+{
+    const int sagSutun = sagSutununSolu();
+    const int sinir = x < sagSutun ? sagSutun : sabitf->GroupBox1->width() - cerceveKalinligi;
+    return sinir - bosluk - 1;
+}
+
+// The width of a label's text as drawn: the label's own size, and no less
+// than the font's advance of the text.
+int genislik(const QLabel *etiket)
+{
+    return std::max(etiket->width(), QFontMetrics(etiket->font()).horizontalAdvance(etiket->text()));
+}
+
+// The value labels that run past their room on the shown card, as
+// "Label14 \"text\" ends at 640, may end at 634".
+QStringList tasanlar()
+{
+    QStringList liste;
+    for (AutoSizeLabel *etiket : sabitf->GroupBox1->findChildren<AutoSizeLabel *>()) {
+        if (etiket->text().isEmpty())
+            continue;
+        const int son = etiket->x() + genislik(etiket) - 1;
+        if (son > sonSutun(etiket->x()))
+            liste << QStringLiteral("%1 \"%2\" ends at %3, may end at %4")
+                         .arg(etiket->objectName(), etiket->text())
+                         .arg(son)
+                         .arg(sonSutun(etiket->x()));
+    }
+    const int ad = QFontMetrics(sabitf->Label2->font()).horizontalAdvance(sabitf->Label2->text());
+    if (ad > sabitf->Label2->width() - 2 * bosluk)
+        liste << QStringLiteral("Label2 \"%1\" is %2 wide").arg(sabitf->Label2->text()).arg(ad);
+    return liste;
+}
+
+} // namespace
+
+class TestKartMetinleri : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void olcuSiniri();
+    void degerlerSigar_data();
+    void degerlerSigar();
+    void sayilarNoktali();
+};
+
+void TestKartMetinleri::initTestCase()
+{
+    programiKur();
+    cetvelf->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cetvelf));
+}
+
+void TestKartMetinleri::cleanupTestCase()
+{
+    programiKaldir();
+}
+
+// The measure itself: a text that reaches the frame fails, one with room
+// passes, in the right column as in the left.
+void TestKartMetinleri::olcuSiniri()
+{
+    ModalGozcu gozcu;
+    QStringList uzun, kisa, solUzun;
+    gozcu.acikken = [&](QDialog *) {
+        const QString eski = sabitf->Label14->text();
+        const int sagAlan = sabitf->GroupBox1->width() - sabitf->Label14->x();
+        QString metin = QStringLiteral("W");
+        while (QFontMetrics(sabitf->Label14->font()).horizontalAdvance(metin) < sagAlan - cerceveKalinligi)
+            metin += QLatin1Char('W');
+        sabitf->Label14->setText(metin);
+        uzun = tasanlar();
+        sabitf->Label14->setText(QStringLiteral("Henri Moissan (Fransız)"));
+        kisa = tasanlar();
+        sabitf->Label14->setText(eski);
+
+        const QString solEski = sabitf->Label9->text();
+        sabitf->Label9->setText(QStringLiteral("Lantanitler (Nadir bulunuyor.) ve daha fazlası"));
+        solUzun = tasanlar();
+        sabitf->Label9->setText(solEski);
+    };
+    sabitf->elementGoster(9);
+    QCOMPARE(uzun.size(), 1);
+    QVERIFY(uzun.first().startsWith(QLatin1String("Label14")));
+    QCOMPARE(kisa, QStringList());
+    QCOMPARE(solUzun.size(), 1);
+    QVERIFY(solUzun.first().startsWith(QLatin1String("Label9")));
+}
+
+void TestKartMetinleri::degerlerSigar_data()
+{
+    QTest::addColumn<int>("z");
+    for (int z = 1; z <= elementSayisi; ++z)
+        QTest::addRow("%d %s", z, elementler[z].Sembol.c_str()) << z;
+}
+
+void TestKartMetinleri::degerlerSigar()
+{
+    QFETCH(int, z);
+    ModalGozcu gozcu;
+    QStringList tasan{QStringLiteral("<card not shown>")};
+    QString dolan;
+    gozcu.acikken = [&](QDialog *) {
+        tasan = tasanlar();
+        dolan = sabitf->Label14->text();
+    };
+    sabitf->elementGoster(z);
+    QCOMPARE(dolan, metin(elementler[z].BulusuYapan)); // the card held this record
+    QVERIFY2(tasan.isEmpty(), qPrintable(tasan.join(QLatin1String("; "))));
+}
+
+// Qt's widgets speak Turkish, yet the card's figures keep their point.
+void TestKartMetinleri::sayilarNoktali()
+{
+    ModalGozcu gozcu;
+    QStringList gorulen;
+    gozcu.acikken = [&](QDialog *) {
+        gorulen = {sabitf->Label11->text(), sabitf->Label4->text(), sabitf->Label5->text()};
+    };
+    sabitf->elementGoster(1);
+    QCOMPARE(gorulen, (QStringList{"0.00008988 g/cm3", "1.00794 amu",
+                                   "-259.14 °C (14.009985 °K, -434.45203 °F)"}));
+}
+
+QTEST_MAIN(TestKartMetinleri)
+#include "tst_kartmetinleri.moc"
