@@ -1,7 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # appstreamcli with every hint it has (--pedantic), where each issue fails
-# except the two that our component id cannot avoid:
+# except three that do not hold for us:
+#   summary-first-word-not-capitalized
+#                                  the summary starts with "Ö", a capital
+#                                  letter that appstreamcli takes for none
+#                                  (it looks at ASCII letters only)
 #   cid-maybe-not-rdns             the id is the reversed name of the home
 #                                  page, www.zentora.example; appstreamcli
 #                                  does not know the .example domain
@@ -17,7 +21,7 @@ function(appstream_check appstreamcli command target out)
     execute_process(COMMAND ${appstreamcli} ${command} --pedantic --no-net ${target}
                     RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
     string(REGEX MATCHALL "(^|\n) *[EWIP]: [^\n]*" issues "${report}")
-    list(FILTER issues EXCLUDE REGEX ": (cid-maybe-not-rdns|cid-contains-uppercase-letter) ")
+    list(FILTER issues EXCLUDE REGEX ": (summary-first-word-not-capitalized|cid-maybe-not-rdns|cid-contains-uppercase-letter)( |$)")
     if(result AND NOT issues)
         set(issues "appstreamcli ${command} failed (${result}): ${report}")
     endif()
