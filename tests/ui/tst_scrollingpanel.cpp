@@ -164,39 +164,42 @@ void TestScrollingPanel::yaziAlani()
     QCOMPARE(panel->yaziAlani(), yazi);
 }
 
+// A line is as high as the font's lines, one pixel more when engraved: with
+// the faces the program is lettered in, the information panel's 11 px text
+// takes 12 px, the credits' engraved 12 px text 15 px.
 void TestScrollingPanel::satirYuksekligi_data()
 {
     QTest::addColumn<ScrollingPanel *>("panel");
-    QTest::addColumn<int>("engraved");
-    QTest::newRow("SecretPanel1 flat") << AboutF->SecretPanel1 << 0;
-    QTest::newRow("SecretPanel2 engraved") << AboutF->SecretPanel2 << 1;
+    QTest::addColumn<int>("yukseklik");
+    QTest::newRow("SecretPanel1 flat") << AboutF->SecretPanel1 << 12;
+    QTest::newRow("SecretPanel2 engraved") << AboutF->SecretPanel2 << 15;
 }
 
 void TestScrollingPanel::satirYuksekligi()
 {
     QFETCH(ScrollingPanel *, panel);
-    QFETCH(int, engraved);
-    const QFontMetrics olcu(panel->font());
-    QCOMPARE(panel->satirYuksekligi(), olcu.height() + olcu.leading() + engraved);
+    QFETCH(int, yukseklik);
+    QCOMPARE(panel->satirYuksekligi(), yukseklik);
 }
 
+// The last offset of a pass: the text area's height, then every line once.
 void TestScrollingPanel::sonKayma_data()
 {
     QTest::addColumn<ScrollingPanel *>("panel");
     QTest::addColumn<int>("satirSayisi");
-    QTest::addColumn<int>("yukseklik");
-    QTest::newRow("SecretPanel1") << AboutF->SecretPanel1 << 18 << 99;
-    QTest::newRow("SecretPanel2") << AboutF->SecretPanel2 << 8 << 108;
+    QTest::addColumn<int>("sonKayma");
+    QTest::newRow("SecretPanel1: 99 + 18 x 12") << AboutF->SecretPanel1 << 18 << 315;
+    QTest::newRow("SecretPanel2: 108 + 8 x 15") << AboutF->SecretPanel2 << 8 << 228;
 }
 
 void TestScrollingPanel::sonKayma()
 {
     QFETCH(ScrollingPanel *, panel);
     QFETCH(int, satirSayisi);
-    QFETCH(int, yukseklik);
+    QFETCH(int, sonKayma);
     QCOMPARE(panel->satirlar().size(), satirSayisi);
     QCOMPARE(panel->ilkSatir(), 0);
-    QCOMPARE(panel->sonKayma(), yukseklik + satirSayisi * panel->satirYuksekligi());
+    QCOMPARE(panel->sonKayma(), sonKayma);
 }
 
 // With a 13 px line (11 px engraved text) the information panel's 18 lines
