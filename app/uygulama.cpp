@@ -96,7 +96,7 @@ void pencereleriOlustur()
 {
     cetvelf = new Tcetvelf;
     sabitf = new Tsabitf(cetvelf);
-    grupf = new Tgrupf(cetvelf);
+    grupf = new Tgrupf(sabitf->ImageList1, cetvelf);
     AboutF = new TAboutF(cetvelf);
 }
 

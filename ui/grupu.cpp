@@ -2,11 +2,11 @@
 
 #include "data/siniflar.h"
 #include "ui/controls/autosizelabel.h"
+#include "ui/controls/imagelist.h"
 #include "ui/controls/statictext.h"
 #include "ui/controls/statusbar.h"
 #include "ui/controls/toolbar.h"
 #include "ui/gorunum.h"
-#include "ui/sabitu.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -25,7 +25,7 @@ constexpr QSize altBaslikBoyu(80, 17);
 
 } // namespace
 
-Tgrupf::Tgrupf(QWidget *parent)
+Tgrupf::Tgrupf(const ImageList &kartResimleri, QWidget *parent)
     : ModalPencere(QSize(471, 368), KucultmeKutusu::Var, parent)
 {
     setObjectName(QStringLiteral("grupf"));
@@ -41,7 +41,7 @@ Tgrupf::Tgrupf(QWidget *parent)
 
     ToolBar1 = adlandir(new ToolBar(QColor::fromRgb(pencereRengi), this), QStringLiteral("ToolBar1"));
     ToolBar1->setGeometry(0, 30, width(), 41);
-    ToolButton1 = adlandir(ToolBar1->dugmeEkle(QStringLiteral("Kapat"), sabitf->ImageList1.simge(1),
+    ToolButton1 = adlandir(ToolBar1->dugmeEkle(QStringLiteral("Kapat"), kartResimleri.simge(1),
                                                QStringLiteral("Kapat")),
                            QStringLiteral("ToolButton1"));
     connect(ToolButton1, &ToolButton::clicked, this, &Tgrupf::ToolButton1Click);

@@ -3,6 +3,7 @@
 #include "ui/controls/autosizelabel.h"
 #include "ui/modalpencere.h"
 
+class ImageList;
 class Panel;
 class QAction;
 class QPlainTextEdit;
@@ -12,12 +13,13 @@ class ToolBar;
 class ToolButton;
 
 // The class information window: a class's title and explanatory lines.
-// Its tool bar picture comes from the element card, which must exist first.
+// Its tool bar picture comes from the element card's image list, so the card
+// must exist first.
 class Tgrupf : public ModalPencere {
     Q_OBJECT
 
 public:
-    explicit Tgrupf(QWidget *parent = nullptr);
+    Tgrupf(const ImageList &kartResimleri, QWidget *parent = nullptr);
 
     // Fills the window with the entry of the class text catalogue for
     // sinifAdi and shows it modally. A name without an entry shows itself as
