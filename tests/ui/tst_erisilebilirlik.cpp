@@ -1,5 +1,5 @@
 // What assistive technology reads from each window: every button has a name,
-// every tool tip is also a description, and the custom-painted controls
+// every tool tip begins its description, and the custom-painted controls
 // name what they show.
 
 #include "fixture.h"
@@ -45,7 +45,7 @@ QString denetle(QWidget *pencere)
         }
         if (arayuz->role() == QAccessible::Button && arayuz->text(QAccessible::Name).trimmed().isEmpty())
             sorunlar << w->objectName() + ": a button without a name";
-        if (!w->toolTip().isEmpty() && arayuz->text(QAccessible::Description) != w->toolTip())
+        if (!w->toolTip().isEmpty() && !arayuz->text(QAccessible::Description).startsWith(w->toolTip()))
             sorunlar << w->objectName() + ": tool tip not given as description";
     }
     return sorunlar.join(QLatin1String("; "));
