@@ -9,6 +9,7 @@ run_packages=(
 test_packages=(
     "${run_packages[@]}"
     xvfb xauth openbox xdotool x11-utils imagemagick python3
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev
 )
 bench_packages=(
