@@ -5,6 +5,8 @@
 #include "ui/controls/bevel.h"
 #include "ui/controls/cellbutton.h"
 #include "ui/controls/gifanimator.h"
+#include "ui/controls/klavyeimleci.h"
+#include "ui/controls/modalengeli.h"
 #include "ui/controls/roundbutton.h"
 #include "ui/controls/statictext.h"
 #include "ui/controls/statusbar.h"
@@ -75,30 +77,28 @@ constexpr QRect periyotAlani(3, 0, 55, 20);
 struct KategoriSozcugu {
     int no;
     QPoint yer;
-    const char *yazi;
     Kategori kategori;
 };
 constexpr KategoriSozcugu kategoriSozcukleri[] = {
-    {23, {239, 88}, "Metal", Kategori::Metal},
-    {24, {290, 88}, "Ametal", Kategori::Ametal},
-    {25, {350, 88}, "Soygaz", Kategori::Soygaz},
-    {26, {413, 88}, "Yarımetal", Kategori::Yarimetal},
+    {23, {239, 88}, Kategori::Metal},
+    {24, {290, 88}, Kategori::Ametal},
+    {25, {350, 88}, Kategori::Soygaz},
+    {26, {413, 88}, Kategori::Yarimetal},
 };
 
 // Panel2 to Panel5, made in this order so that "SIVI" lies over "KATI"
-// where they overlap.
+// where they overlap. Each panel's tool tip is its state's legend word.
 struct HalPaneli {
     int no;
     int sol;
     const char *yazi;
     Hal hal;
-    const char *ipucu;
 };
 constexpr HalPaneli halPanelleri[] = {
-    {2, 237, "KATI", Hal::Kati, "Katı"},
-    {3, 296, "SIVI", Hal::Sivi, "Sıvı"},
-    {4, 356, "GAZ", Hal::Gaz, "Gaz"},
-    {5, 416, "YAPAY", Hal::Yapay, "Yapay"},
+    {2, 237, "KATI", Hal::Kati},
+    {3, 296, "SIVI", Hal::Sivi},
+    {4, 356, "GAZ", Hal::Gaz},
+    {5, 416, "YAPAY", Hal::Yapay},
 };
 constexpr int halPaneliUstu = 118;
 constexpr QSize halPaneliBoyu(60, 25);
@@ -140,6 +140,7 @@ Tcetvelf::Tcetvelf(QWidget *parent)
 
     hucreleriKur();
     cerceveyiKur();
+    imleciKur();
 }
 
 void Tcetvelf::hucreleriKur()
@@ -151,7 +152,8 @@ void Tcetvelf::hucreleriKur()
         dugme->setObjectName(QStringLiteral("RxSpeedButton%1").arg(kayit.AtomNo));
         dugme->setGeometry(hucreSol(kayit.Sutun), hucreUst(kayit.Satir), hucreBoyu, hucreBoyu);
         dugme->setToolTip(metin(kayit.Ipucu));
-        connect(dugme, &CellButton::clicked, this, [this, &kayit] { RxSpeedButton1Click(kayit); });
+        dugme->setAccessibleDescription(metin(hucreAciklamasi(kayit)));
+        tiklaninca(dugme, &CellButton::clicked, this, [this, &kayit] { RxSpeedButton1Click(kayit); });
         hucreDugmeleri[kayit.AtomNo - 1] = dugme;
     }
 }
@@ -169,7 +171,7 @@ void Tcetvelf::cerceveyiKur()
     RoundButton1->setGeometry(4, 40, 55, 33);
     RoundButton1->setCursor(Qt::PointingHandCursor);
     RoundButton1->setToolTip(QStringLiteral("Kapat (Esc)"));
-    connect(RoundButton1, &RoundButton::clicked, this, &Tcetvelf::kapatExecute);
+    tiklaninca(RoundButton1, &RoundButton::clicked, this, [this] { kapatExecute(); });
 
     grupBasliklariniKur();
     periyotlariKur();
@@ -180,7 +182,7 @@ void Tcetvelf::cerceveyiKur()
     RxGIFAnimator1->setGeometry(3, 367, 93, 80);
     RxGIFAnimator1->setCursor(Qt::PointingHandCursor);
     RxGIFAnimator1->setAccessibleName(QStringLiteral("Logo"));
-    connect(RxGIFAnimator1, &GifAnimator::clicked, this, &Tcetvelf::RxGIFAnimator1Click);
+    tiklaninca(RxGIFAnimator1, &GifAnimator::clicked, this, [this] { RxGIFAnimator1Click(); });
 
     StatusBar1 = adlandir(new StatusBar(this), QStringLiteral("StatusBar1"));
     StatusBar1->setGeometry(0, 460, width(), 19);
@@ -204,9 +206,9 @@ void Tcetvelf::grupBasliklariniKur()
     StaticText3 = findChild<StaticText *>(QStringLiteral("StaticText3"));
     StaticText11 = findChild<StaticText *>(QStringLiteral("StaticText11"));
     StaticText12 = findChild<StaticText *>(QStringLiteral("StaticText12"));
-    connect(StaticText3, &StaticText::clicked, this, &Tcetvelf::StaticText3Click);
-    connect(StaticText11, &StaticText::clicked, this, &Tcetvelf::StaticText11Click);
-    connect(StaticText12, &StaticText::clicked, this, &Tcetvelf::StaticText12Click);
+    tiklaninca(StaticText3, &StaticText::clicked, this, [this] { StaticText3Click(); });
+    tiklaninca(StaticText11, &StaticText::clicked, this, [this] { StaticText11Click(); });
+    tiklaninca(StaticText12, &StaticText::clicked, this, [this] { StaticText12Click(); });
 }
 
 void Tcetvelf::periyotlariKur()
@@ -230,7 +232,7 @@ void Tcetvelf::lejantlariKur()
 {
     const QFont sozcukYazisi = yaziTipi(msSansSerif, 13, true);
     for (const KategoriSozcugu &k : kategoriSozcukleri) {
-        auto *sozcuk = adlandir(new StaticText(metin(k.yazi), Qt::white, sozcukYazisi,
+        auto *sozcuk = adlandir(new StaticText(metin(kategoriAdi(k.kategori)), Qt::white, sozcukYazisi,
                                                QColor::fromRgb(kategoriRengi(k.kategori)), Qt::AlignLeft, this),
                                 QStringLiteral("StaticText%1").arg(k.no));
         sozcuk->setFrameShape(QFrame::NoFrame);
@@ -243,7 +245,7 @@ void Tcetvelf::lejantlariKur()
         auto *panel = adlandir(new Panel(metin(h.yazi), QColor::fromRgb(halRengi(h.hal)), panelYazisi, Qt::white, this),
                                QStringLiteral("Panel%1").arg(h.no));
         panel->setGeometry(QRect(QPoint(h.sol, halPaneliUstu), halPaneliBoyu));
-        panel->setToolTip(metin(h.ipucu));
+        panel->setToolTip(metin(halAdi(h.hal)));
         panel->setCursor(Qt::PointingHandCursor);
     }
 }
@@ -266,6 +268,34 @@ void Tcetvelf::cizgileriKur()
         baslik->move(s.yer);
         baslik->adjustSize();
     }
+}
+
+namespace {
+
+// A symbol as it is typed. Thallium's cell reads "TI": its capital I stands
+// for the small L that it looks like.
+QString yazilanSembol(std::string_view sembol)
+{
+    QString yazi = metin(sembol);
+    for (qsizetype i = 1; i < yazi.size(); ++i)
+        if (yazi[i] == u'I')
+            yazi[i] = u'l';
+    return yazi;
+}
+
+} // namespace
+
+void Tcetvelf::imleciKur()
+{
+    setFocusPolicy(Qt::StrongFocus); // the window, never a cell, has the keyboard
+    setFocus();
+    std::vector<KlavyeImleci::Hedef> hedefler;
+    for (const HucreKaydi &kayit : hucreler)
+        hedefler.push_back({hucre(kayit.AtomNo), {QString::number(kayit.AtomNo), yazilanSembol(kayit.Sembol)}});
+    for (QWidget *kontrol : std::initializer_list<QWidget *>{StaticText3, StaticText11, StaticText12, RoundButton1,
+                                                             RxGIFAnimator1})
+        hedefler.push_back({kontrol, {}});
+    imlec = new KlavyeImleci(this, std::move(hedefler));
 }
 
 void Tcetvelf::RxSpeedButton1Click(const HucreKaydi &hucre)

@@ -8,6 +8,7 @@ class Bevel;
 class CellButton;
 class GifAnimator;
 class IlkYerlesim;
+class KlavyeImleci;
 class Panel;
 class QAction;
 class RoundButton;
@@ -39,6 +40,10 @@ public:
     GifAnimator *RxGIFAnimator1;
     StatusBar *StatusBar1;
 
+    // The keyboard's way to the cells, the three headers with a class, the
+    // close button and the logo.
+    KlavyeImleci *imlec;
+
     void RxSpeedButton1Click(const HucreKaydi &hucre);
     void StaticText3Click();
     void StaticText11Click();
@@ -60,6 +65,7 @@ private:
     void periyotlariKur();
     void lejantlariKur();
     void cizgileriKur();
+    void imleciKur();
 
     std::array<CellButton *, 114> hucreDugmeleri{};
     IlkYerlesim *yerlesim;

@@ -57,8 +57,10 @@ Tgrupf::Tgrupf(const ImageList &kartResimleri, QWidget *parent)
                                           Qt::black, Qt::AlignRight | Qt::AlignTop, this),
                            QStringLiteral("StaticText2"));
     StaticText2->setGeometry(QRect(QPoint(5, 97), altBaslikBoyu));
+    Label1->altBaslikBagla(StaticText1);
 
     metinAlaniniKur();
+    Memo1->setAccessibleName(StaticText2->text().trimmed());
 
     StatusBar1 = adlandir(new StatusBar(this), QStringLiteral("StatusBar1"));
     renkVer(StatusBar1, QPalette::Window, dugmeYuzu);

@@ -2,6 +2,7 @@
 
 #include "data/elementler.h"
 #include "ui/controls/groupbox.h"
+#include "ui/controls/modalengeli.h"
 #include "ui/controls/statictext.h"
 #include "ui/controls/statusbar.h"
 #include "ui/controls/toolbar.h"
@@ -78,8 +79,8 @@ void Tsabitf::aracCubugunuKur()
     ToolButton2 = adlandir(ToolBar1->dugmeEkle(QStringLiteral("Ayrıntı"), ImageList1.simge(0),
                                                QStringLiteral("Sınıflar hakkında ayrıntılı bilgi (F5)")),
                            QStringLiteral("ToolButton2"));
-    connect(ToolButton1, &ToolButton::clicked, this, &Tsabitf::ToolButton1Click);
-    connect(ToolButton2, &ToolButton::clicked, this, &Tsabitf::ToolButton2Click);
+    tiklaninca(ToolButton1, &ToolButton::clicked, this, [this] { ToolButton1Click(); });
+    tiklaninca(ToolButton2, &ToolButton::clicked, this, [this] { ToolButton2Click(); });
 }
 
 void Tsabitf::basligiKur()
@@ -95,6 +96,7 @@ void Tsabitf::basligiKur()
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setFont(yaziTipi(msSansSerif, 24, true));
     renkVer(Label2, QPalette::WindowText, Qt::red);
+    Label2->setFocusPolicy(Qt::TabFocus);
 }
 
 void Tsabitf::degerleriKur()
@@ -113,6 +115,8 @@ void Tsabitf::degerleriKur()
         auto *etiket = adlandir(new AutoSizeLabel(yazi, Qt::yellow, GroupBox1),
                                 QStringLiteral("Label%1").arg(satir.etiketNo));
         etiket->move(satir.yer + etiketKaymasi);
+        etiket->altBaslikBagla(altBaslik);
+        etiket->setFocusPolicy(Qt::TabFocus); // Tab reads the rows in this order
         this->*degerEtiketleri[satir.etiketNo] = etiket;
     }
 }
@@ -138,6 +142,12 @@ void Tsabitf::elementGoster(int atomNo)
     for (int k = 2; k <= ElementKaydi::sutunSayisi; ++k)
         (this->*degerEtiketleri[k + 1])->setText(metin(kayit.sutun(k)));
     ShowModal();
+}
+
+void Tsabitf::FormShow()
+{
+    ModalPencere::FormShow();
+    Label2->setFocus(); // a screen reader names the element first
 }
 
 void Tsabitf::ToolButton1Click()

@@ -52,6 +52,9 @@ public:
     QAction *kapat;
     QAction *Ayrinti;
 
+protected:
+    void FormShow() override;
+
 private:
     void aracCubugunuKur();
     void basligiKur();

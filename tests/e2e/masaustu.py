@@ -49,10 +49,28 @@ class Masaustu:
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=wm_env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._wait(lambda: "_NET_SUPPORTING_WM_CHECK" in self.x("xprop", "-root").stdout, 10)
+        self._start_session_bus()
+
+    def _start_session_bus(self):
+        """The desktop's own D-Bus session bus, as a desktop session has one; without it
+        libdbus would launch a bus of its own and leave its address in HOME."""
+        read_fd, write_fd = os.pipe()
+        # The bus and the services it starts (the accessibility bus) keep their
+        # files in a runtime folder of their own and their settings in memory.
+        bus_env = dict(self.env, GSETTINGS_BACKEND="memory",
+                       XDG_RUNTIME_DIR=os.path.join(self.work, "bus-runtime"))
+        os.mkdir(bus_env["XDG_RUNTIME_DIR"], 0o700)
+        self.bus = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=%d" % write_fd,
+             "--address=unix:path=" + os.path.join(self.work, "session-bus")],
+            pass_fds=(write_fd,), env=bus_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as f:
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = f.readline().strip()
 
     def close(self):
         self.stop()
-        for p in (self.wm, self.xvfb):
+        for p in (self.bus, self.wm, self.xvfb):
             p.terminate()
             try:
                 p.wait(5)

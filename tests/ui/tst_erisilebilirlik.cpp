@@ -1,15 +1,19 @@
 // What assistive technology reads from each window: every button has a name,
-// every tool tip is also a description, and the custom-painted controls
+// every tool tip begins its description, and the custom-painted controls
 // name what they show.
 
 #include "fixture.h"
 
 #include "ui/about.h"
+#include "ui/controls/autosizelabel.h"
 #include "ui/controls/cellbutton.h"
+#include "ui/controls/statictext.h"
 #include "ui/grupu.h"
 #include "ui/sabitu.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QPlainTextEdit>
 #include <QTest>
 
 class TestErisilebilirlik : public QObject {
@@ -28,6 +32,13 @@ private slots:
     void pencereler();
     void ozelCizilenler_data();
     void ozelCizilenler();
+
+    void hucreAciklamalari_data();
+    void hucreAciklamalari();
+    void basliklar_data();
+    void basliklar();
+    void kartOkunusu();
+    void sinifPenceresiAdlari();
 };
 
 namespace {
@@ -45,7 +56,7 @@ QString denetle(QWidget *pencere)
         }
         if (arayuz->role() == QAccessible::Button && arayuz->text(QAccessible::Name).trimmed().isEmpty())
             sorunlar << w->objectName() + ": a button without a name";
-        if (!w->toolTip().isEmpty() && arayuz->text(QAccessible::Description) != w->toolTip())
+        if (!w->toolTip().isEmpty() && !arayuz->text(QAccessible::Description).startsWith(w->toolTip()))
             sorunlar << w->objectName() + ": tool tip not given as description";
     }
     return sorunlar.join(QLatin1String("; "));
@@ -105,6 +116,123 @@ void TestErisilebilirlik::ozelCizilenler()
     QCOMPARE(arayuz->text(QAccessible::Name), beklenen);
     if (rol >= 0)
         QCOMPARE(int(arayuz->role()), rol);
+}
+
+void TestErisilebilirlik::hucreAciklamalari_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QString>("aciklama");
+    QTest::newRow("iron") << 26 << "26 Fe" << "Demir, Metal, Katı";
+    QTest::newRow("bromine") << 35 << "35 Br" << "Brom, Ametal, Sıvı";
+    QTest::newRow("technetium") << 43 << "43 Tc" << "Teknesyum, Metal, Yapay";
+    QTest::newRow("hydrogen") << 1 << "1 H" << "Hidrojen, Ametal, Gaz";
+    QTest::newRow("helium") << 2 << "2 He" << "Helyum, Soygaz, Gaz";
+    QTest::newRow("astatine") << 85 << "85 At" << "Astanin, Yarımetal, Katı";
+    QTest::newRow("mercury") << 80 << "80 Hg" << "Civa, Metal, Sıvı";
+    QTest::newRow("xenon, its tool tip's name") << 54 << "54 Xe" << "Xenon, Soygaz, Gaz";
+    QTest::newRow("rutherfordium") << 104 << "104 Rf" << "Rutherfordiyum, Metal, Katı";
+    QTest::newRow("ununquadium") << 114 << "114 Uuq" << "Ununquadiyum, Metal, Yapay";
+}
+
+void TestErisilebilirlik::hucreAciklamalari()
+{
+    QFETCH(int, n);
+    QFETCH(QString, ad);
+    QFETCH(QString, aciklama);
+    QAccessibleInterface *arayuz = QAccessible::queryAccessibleInterface(cetvelf->hucre(n));
+    QCOMPARE(arayuz->text(QAccessible::Name), ad);
+    QCOMPARE(arayuz->text(QAccessible::Description), aciklama);
+}
+
+void TestErisilebilirlik::basliklar_data()
+{
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QString>("yazi");
+    QTest::addColumn<QString>("aciklama");
+    QTest::addColumn<QString>("sinif"); // the class window's title after Press; none: no action
+    QTest::newRow("1A") << "StaticText3" << "1A" << "Alkali metaller" << "Alkali Metaller";
+    QTest::newRow("7A") << "StaticText11" << "7A" << "Halojenler" << "Halojenler";
+    QTest::newRow("8A") << "StaticText12" << "8A" << "Soygazlar(Asal gazlar)" << "Soygazlar";
+    QTest::newRow("2A") << "StaticText4" << "2A" << "Toprak alkali metaller" << "";
+    QTest::newRow("period 4") << "StaticText30" << "4.Periyot " << "4.Periyot" << "";
+}
+
+void TestErisilebilirlik::basliklar()
+{
+    QFETCH(QString, ad);
+    QFETCH(QString, yazi);
+    QFETCH(QString, aciklama);
+    QFETCH(QString, sinif);
+    auto *baslik = cetvelf->findChild<StaticText *>(ad);
+    QVERIFY(baslik);
+    QAccessibleInterface *arayuz = QAccessible::queryAccessibleInterface(baslik);
+    QCOMPARE(arayuz->text(QAccessible::Name), yazi);
+    QCOMPARE(arayuz->text(QAccessible::Description), aciklama);
+    const QStringList eylemler = arayuz->actionInterface()->actionNames();
+    const QString bas = QAccessibleActionInterface::pressAction();
+    QCOMPARE(eylemler.contains(bas), !sinif.isEmpty());
+    QCOMPARE(arayuz->role(), sinif.isEmpty() ? QAccessible::StaticText : QAccessible::Button);
+    if (sinif.isEmpty())
+        return;
+
+    ModalGozcu gozcu;
+    QString baslikYazisi;
+    gozcu.acikken = [&](QDialog *) { baslikYazisi = grupf->Label1->text(); };
+    arayuz->actionInterface()->doAction(bas);
+    QCOMPARE(gozcu.gosterilenler, QStringList{"grupf"});
+    QCOMPARE(baslikYazisi, sinif);
+}
+
+// The card is heard name first; Tab then reads its value rows in reading
+// order, left column then right, each as caption and value.
+void TestErisilebilirlik::kartOkunusu()
+{
+    const QStringList altBasliklar{"Atom Numarası", "Sembol", "Atomik Yığın", "Sınıfı", "Prt.ve Elek.Sayısı",
+                                   "Nötron Sayısı", "Yoğunluk", "Elektron Dizilişi", "Erime Noktası",
+                                   "Kaynama Noktası", "Kristal Yapısı", "Bulunuş Tarihi", "Buluşu Yapan",
+                                   "Elde Ediliş Şekli", "Kullanım Alanı"};
+    ModalGozcu gozcu;
+    QStringList okunanlar, beklenenler;
+    gozcu.acikken = [&](QDialog *p) {
+        QWidget *odak = p->focusWidget();
+        for (int i = 0; i <= altBasliklar.size() && odak; ++i) {
+            okunanlar << QAccessible::queryAccessibleInterface(odak)->text(QAccessible::Name);
+            if (i > 0) {
+                const QString deger = static_cast<QLabel *>(odak)->text();
+                beklenenler << (deger.isEmpty() ? altBasliklar[i - 1] : altBasliklar[i - 1] + " " + deger);
+            }
+            QTest::keyClick(odak, Qt::Key_Tab);
+            odak = p->focusWidget();
+        }
+        okunanlar << (odak == sabitf->Label2 ? "back to the name" : "elsewhere");
+    };
+    sabitf->elementGoster(26);
+    QCOMPARE(okunanlar.value(0), QString("Demir"));
+    QCOMPARE(okunanlar.mid(1, 2), (QStringList{"Atom Numarası 26", "Sembol Fe"}));
+    QCOMPARE(okunanlar.value(4), QString("Sınıfı Geçiş Elementleri"));
+    QCOMPARE(okunanlar.mid(1, altBasliklar.size()), beklenenler);
+    QCOMPARE(okunanlar.last(), QString("back to the name"));
+
+    // Shown again for another element: the name is heard first again, with the new values.
+    okunanlar.clear();
+    beklenenler.clear();
+    sabitf->elementGoster(113);
+    QCOMPARE(okunanlar.value(0), QString("Ununtriyum"));
+    QCOMPARE(okunanlar.value(4), QString("Sınıfı"));
+}
+
+void TestErisilebilirlik::sinifPenceresiAdlari()
+{
+    ModalGozcu gozcu;
+    QString metinAlani, baslik;
+    gozcu.acikken = [&](QDialog *) {
+        metinAlani = QAccessible::queryAccessibleInterface(grupf->Memo1)->text(QAccessible::Name);
+        baslik = QAccessible::queryAccessibleInterface(grupf->Label1)->text(QAccessible::Name);
+    };
+    grupf->sinifGoster("Halojenler");
+    QCOMPARE(metinAlani, QString("Özellikleri"));
+    QCOMPARE(baslik, QString("Adı Halojenler"));
 }
 
 QTEST_MAIN(TestErisilebilirlik)

@@ -19,7 +19,20 @@ AutoSizeLabel::AutoSizeLabel(const QFont &yazi, QColor yaziRengi, QWidget *paren
 void AutoSizeLabel::setText(const QString &metin)
 {
     QLabel::setText(metin);
+    erisimAdiniYaz();
     boyutla();
+}
+
+void AutoSizeLabel::altBaslikBagla(const QLabel *baslik)
+{
+    altBaslik = baslik;
+    erisimAdiniYaz();
+}
+
+void AutoSizeLabel::erisimAdiniYaz()
+{
+    if (altBaslik)
+        setAccessibleName((altBaslik->text().trimmed() + QLatin1Char(' ') + text()).trimmed());
 }
 
 void AutoSizeLabel::boyutla()

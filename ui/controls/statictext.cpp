@@ -1,8 +1,12 @@
 #include "ui/controls/statictext.h"
 
+#include <QAccessibleWidget>
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 namespace {
+
+void erisimiKur();
 
 void boya(QLabel *etiket, QColor zemin, const QFont &yazi, QColor yaziRengi)
 {
@@ -22,11 +26,25 @@ void boya(QLabel *etiket, QColor zemin, const QFont &yazi, QColor yaziRengi)
 
 StaticText::StaticText(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi,
                        Qt::Alignment hizalama, QWidget *parent)
-    : QLabel(metin, parent)
+    : QLabel(parent)
 {
+    erisimiKur();
     boya(this, zemin, yazi, yaziRengi);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAlignment(hizalama);
+    // Given only now: setting a text makes Qt build the accessible interface,
+    // which must be ours, not a plain label's.
+    setText(metin);
+}
+
+void StaticText::click()
+{
+    emit clicked();
+}
+
+bool StaticText::tiklanir() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&StaticText::clicked));
 }
 
 void StaticText::mouseReleaseEvent(QMouseEvent *event)
@@ -43,3 +61,63 @@ Panel::Panel(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziR
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAlignment(Qt::AlignCenter);
 }
+
+namespace {
+
+// A caption box as assistive technology sees it: a label named by its text,
+// or, while something listens to its clicks, a button whose "Press" action
+// clicks it.
+class StaticTextErisimi : public QAccessibleWidget {
+public:
+    explicit StaticTextErisimi(StaticText *yazi)
+        : QAccessibleWidget(yazi, QAccessible::StaticText)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return yazi()->tiklanir() ? QAccessible::Button : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return yazi()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList eylemler = QAccessibleWidget::actionNames();
+        if (yazi()->tiklanir())
+            eylemler.prepend(pressAction());
+        return eylemler;
+    }
+
+    void doAction(const QString &eylem) override
+    {
+        if (eylem == pressAction() && yazi()->tiklanir())
+            yazi()->click();
+        else
+            QAccessibleWidget::doAction(eylem);
+    }
+
+private:
+    StaticText *yazi() const { return static_cast<StaticText *>(widget()); }
+};
+
+QAccessibleInterface *staticTextFabrikasi(const QString &sinif, QObject *nesne)
+{
+    if (sinif == QLatin1String("StaticText"))
+        return new StaticTextErisimi(static_cast<StaticText *>(nesne));
+    return nullptr;
+}
+
+void erisimiKur()
+{
+    static const bool kuruldu = (QAccessible::installFactory(staticTextFabrikasi), true);
+    Q_UNUSED(kuruldu);
+}
+
+} // namespace
+

@@ -3,13 +3,18 @@
 #include <QLabel>
 
 // A caption box: text on a solid fill inside a 1 px sunken edge.
-// Clicks with the left button are reported by clicked().
+// Clicks with the left button are reported by clicked(). One that something
+// listens to is a button for assistive technology, with a "Press" action.
 class StaticText : public QLabel {
     Q_OBJECT
 
 public:
     StaticText(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi,
                Qt::Alignment hizalama, QWidget *parent = nullptr);
+
+    // Reports a click, as the left mouse button does.
+    void click();
+    bool tiklanir() const;
 
 signals:
     void clicked();

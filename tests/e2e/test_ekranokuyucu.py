@@ -1,0 +1,118 @@
+"""The program as a screen reader meets it over AT-SPI: what the cells and
+headers say, the focus following the keyboard cursor, the card and the class
+window announcing what they show, and no action of a window under a modal
+window taking effect."""
+
+import sys
+import time
+import unittest
+
+from erisim import ErisimCase, pump, wait
+
+
+class EkranOkuyucu(ErisimCase):
+    def frame(self):
+        w = wait(lambda: self.r.window("filler"))
+        self.assertTrue(w, "the main window is not on the accessibility bus")
+        return w
+
+    def wait_focus_named(self, name, timeout=5):
+        found = self.r.wait_focus(lambda n: n.name == name, timeout)
+        self.assertTrue(found, f"no focus event for {name!r}; heard {self.r.focused[-6:]}")
+        return found
+
+    def test_cells_and_headers_say_what_they_are(self):
+        main = self.frame()
+        for name, description in (("26 Fe", "Demir, Metal, Katı"), ("35 Br", "Brom, Ametal, Sıvı"),
+                                  ("43 Tc", "Teknesyum, Metal, Yapay"), ("1 H", "Hidrojen, Ametal, Gaz")):
+            cell = main.find(name=name)
+            self.assertTrue(cell, name)
+            self.assertEqual(cell.role, "push button")
+            self.assertEqual(cell.description, description)
+        for name, description in (("1A", "Alkali metaller"), ("7A", "Halojenler"),
+                                  ("8A", "Soygazlar(Asal gazlar)")):
+            header = main.find(name=name)
+            self.assertEqual(header.role, "push button")
+            self.assertEqual(header.description, description)
+            self.assertIn("Press", header.actions())
+        self.assertEqual(main.find(name="2A").role, "label")
+
+    def test_focus_follows_the_keyboard_cursor(self):
+        # On start the cursor's first target, hydrogen, is heard.
+        self.wait_focus_named("1 H")
+        for keys, heard in ((["Right"], "2 He"), (["Up"], "8A"), (["Left"], "7A"), (["Down"], "9 F"),
+                            (["2", "6"], "26 Fe"), (["t", "l"], "81 TI"), (["Down", "Down"], "113 Uut")):
+            self.r.focused.clear()
+            if keys[0].isalnum() and len(keys[0]) == 1:
+                time.sleep(1.2)  # a new search
+            self.d.key(*keys)
+            self.wait_focus_named(heard)
+        self.assertIsNone(self.d.proc.poll())
+
+    def test_card_and_class_window_announce_what_they_show(self):
+        self.wait_focus_named("1 H")
+        self.d.key("f", "e")
+        self.wait_focus_named("26 Fe")
+        self.r.focused.clear()
+        self.d.key("Return")
+        card = self.dialog()
+        self.assertEqual(self.wait_focus_named("Demir").role, "label")
+        for heard in ("Atom Numarası 26", "Sembol Fe", "Atomik Yığın 55.845 amu"):
+            self.d.key("Tab")
+            self.wait_focus_named(heard)
+        self.assertTrue(card.find(name="Sınıfı Geçiş Elementleri"))
+
+        self.r.focused.clear()
+        self.d.key("F5")
+        text = self.wait_focus_named("Özellikleri")
+        self.assertIn("geçiş metalleri (geçiş elementleri)", text.text())
+        grupf = self.dialog()
+        self.assertTrue(grupf.find(name="Adı Geçiş Elementleri"))
+
+        self.r.focused.clear()
+        self.d.key("Escape")
+        self.wait_focus_named("Atomik Yığın 55.845 amu")  # back where the student was on the card
+        self.r.focused.clear()
+        self.d.key("Escape")
+        self.wait_focus_named("26 Fe")  # and on the main window, where the cursor is
+
+    def test_nothing_under_a_modal_window_acts(self):
+        main = self.frame()
+        targets = {name: main.find(name=name) for name in ("1 H", "26 Fe", "1A", "8A", "Logo", "Kapat")}
+        self.wait_focus_named("1 H")
+        self.d.key("Return")
+        card = self.dialog()
+        self.wait_focus_named("Hidrojen")
+        card_buttons = {name: card.find(name=name, role="push button") for name in ("Kapat", "Ayrıntı")}
+
+        def shown():
+            return sorted(w.role for w in self.r.windows())
+
+        for name, target in targets.items():
+            target.do("Press")
+            pump(0.4)
+            self.assertEqual(shown(), ["dialog", "filler"], f"after {name}")
+            self.assertIsNone(self.d.proc.poll(), f"the program ended after {name}")
+        self.assertTrue(card.find(name="Hidrojen"), "the card shows another element")
+
+        self.d.key("F5")
+        self.wait_focus_named("Özellikleri")
+        for name, button in card_buttons.items():
+            button.do("Press")
+            pump(0.4)
+            self.assertEqual(shown(), ["dialog", "dialog", "filler"], f"after the card's {name}")
+        targets["Kapat"].do("Press")
+        pump(0.4)
+        self.assertIsNone(self.d.proc.poll())
+        self.d.log.flush()
+        with open(self.d.log.name) as f:
+            self.assertNotIn("Recursive", f.read())
+
+        # The top window itself still works by the same path.
+        wait(lambda: self.r.window("dialog")).find(name="Kapat", role="push button").do("Press")
+        wait(lambda: shown() == ["dialog", "filler"])
+        self.assertEqual(shown(), ["dialog", "filler"])
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

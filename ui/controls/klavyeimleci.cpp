@@ -1,0 +1,235 @@
+#include "ui/controls/klavyeimleci.h"
+
+#include "ui/controls/modalengeli.h"
+#include "ui/controls/statictext.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QFocusFrame>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <climits>
+#include <cstdlib>
+
+// The cursor's mark: three 1 px rings, black, white and black, from 2 px
+// outside the control to its own outer edge, so that one of them stands out
+// on every tile colour and on the white window. A focus frame, because
+// assistive technology leaves those out of the window's contents and the
+// mouse passes through them.
+class ImlecIsareti : public QFocusFrame {
+public:
+    explicit ImlecIsareti(QWidget *pencere)
+        : QFocusFrame(pencere)
+    {
+        hide();
+    }
+
+    void isaretle(const QWidget *kontrol)
+    {
+        setGeometry(kontrol->geometry().adjusted(-disPay, -disPay, disPay, disPay));
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QRect halka = rect();
+        for (const QColor renk : {QColor(Qt::black), QColor(Qt::white), QColor(Qt::black)}) {
+            cerceve(painter, halka, renk);
+            halka.adjust(1, 1, -1, -1);
+        }
+    }
+
+private:
+    static constexpr int disPay = 2; // the tile margin around a cell
+
+    // A 1 px outline just inside `alan`, in whole pixels at any scale.
+    static void cerceve(QPainter &painter, const QRect &alan, QColor renk)
+    {
+        painter.fillRect(QRect(alan.left(), alan.top(), alan.width(), 1), renk);
+        painter.fillRect(QRect(alan.left(), alan.bottom(), alan.width(), 1), renk);
+        painter.fillRect(QRect(alan.left(), alan.top(), 1, alan.height()), renk);
+        painter.fillRect(QRect(alan.right(), alan.top(), 1, alan.height()), renk);
+    }
+};
+
+namespace {
+
+// Typed text and names compared alike: without case, and with the Turkish
+// dotted and dotless i and their capitals taken as one letter.
+QString katla(const QString &yazi)
+{
+    QString katli;
+    katli.reserve(yazi.size());
+    for (const QChar c : yazi) {
+        const bool iHarfi = c == u'I' || c == u'i' || c == u'\u0130' || c == u'\u0131';
+        katli += iHarfi ? QChar(u'i') : c.toLower();
+    }
+    return katli;
+}
+
+bool aramaHarfi(const QKeyEvent *olay)
+{
+    const QString yazi = olay->text();
+    return yazi.size() == 1 && yazi.front().isLetterOrNumber()
+        && !(olay->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+} // namespace
+
+KlavyeImleci::KlavyeImleci(QWidget *pencere, std::vector<Hedef> hedefler)
+    : QObject(pencere)
+    , pencere(pencere)
+    , hedefler(std::move(hedefler))
+    , isaret(new ImlecIsareti(pencere))
+{
+    pencere->installEventFilter(this);
+    for (QWidget *w : pencere->findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
+bool KlavyeImleci::isaretGorunuyor() const
+{
+    return isaret->isVisible();
+}
+
+bool KlavyeImleci::eventFilter(QObject *nesne, QEvent *olay)
+{
+    switch (olay->type()) {
+    case QEvent::KeyPress:
+        return nesne == pencere && tusaBasildi(static_cast<QKeyEvent *>(olay));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        isaret->hide();
+        aranan.clear();
+        for (size_t i = 0; i < hedefler.size(); ++i)
+            if (hedefler[i].kontrol == nesne)
+                gecerli = i;
+        break;
+    case QEvent::WindowActivate:
+        if (nesne == pencere)
+            odagiBildirSonra();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool KlavyeImleci::tusaBasildi(const QKeyEvent *olay)
+{
+    if (modalAltinda(pencere))
+        return false;
+    switch (olay->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        git(yondaki(olay->key()));
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        isaret->isaretle(hedef());
+        tikla();
+        return true;
+    default:
+        break;
+    }
+    if (!aramaHarfi(olay))
+        return false;
+    ara(olay->text());
+    return true;
+}
+
+// Moves the cursor to control i (i < 0: it stays) and shows the mark there.
+void KlavyeImleci::git(int i)
+{
+    if (i >= 0 && size_t(i) != gecerli) {
+        gecerli = size_t(i);
+        odagiBildirSonra();
+    }
+    isaret->isaretle(hedef());
+}
+
+// The nearest control beyond the current one in the direction of an arrow
+// key, among those that overlap it across that direction; -1 if none.
+int KlavyeImleci::yondaki(int tus) const
+{
+    const QRect su = hedef()->geometry();
+    const bool yatay = tus == Qt::Key_Left || tus == Qt::Key_Right;
+    int enIyi = -1;
+    int enKisaAra = INT_MAX;
+    int enAzKayma = INT_MAX;
+    for (size_t i = 0; i < hedefler.size(); ++i) {
+        const QRect r = hedefler[i].kontrol->geometry();
+        const bool hizada = yatay ? r.top() <= su.bottom() && su.top() <= r.bottom()
+                                  : r.left() <= su.right() && su.left() <= r.right();
+        int ara = -1;
+        switch (tus) {
+        case Qt::Key_Left: ara = su.left() - r.right() - 1; break;
+        case Qt::Key_Right: ara = r.left() - su.right() - 1; break;
+        case Qt::Key_Up: ara = su.top() - r.bottom() - 1; break;
+        case Qt::Key_Down: ara = r.top() - su.bottom() - 1; break;
+        }
+        if (!hizada || ara < 0)
+            continue;
+        const int kayma = yatay ? std::abs(r.center().y() - su.center().y()) : std::abs(r.center().x() - su.center().x());
+        if (ara < enKisaAra || (ara == enKisaAra && kayma < enAzKayma)) {
+            enIyi = int(i);
+            enKisaAra = ara;
+            enAzKayma = kayma;
+        }
+    }
+    return enIyi;
+}
+
+void KlavyeImleci::ara(const QString &yazilan)
+{
+    if (!sonYazi.isValid() || sonYazi.elapsed() > aramaAraligi)
+        aranan.clear();
+    sonYazi.start();
+    aranan += katla(yazilan);
+    git(bul(aranan));
+}
+
+// The first control with a name equal to `aranan`, else the first with a
+// name that begins with it; -1 if none.
+int KlavyeImleci::bul(const QString &aranan) const
+{
+    for (const bool tam : {true, false})
+        for (size_t i = 0; i < hedefler.size(); ++i)
+            for (const QString &ad : hedefler[i].adlar) {
+                const QString katli = katla(ad);
+                if (tam ? katli == aranan : katli.startsWith(aranan))
+                    return int(i);
+            }
+    return -1;
+}
+
+void KlavyeImleci::tikla() const
+{
+    if (auto *dugme = qobject_cast<QAbstractButton *>(hedef()))
+        dugme->click();
+    else if (auto *yazi = qobject_cast<StaticText *>(hedef()))
+        yazi->click();
+}
+
+// A focus event sent while the window is being activated is overridden by
+// Qt's own for the window, so it goes out one turn of the event loop later.
+void KlavyeImleci::odagiBildirSonra()
+{
+    QMetaObject::invokeMethod(this, &KlavyeImleci::odagiBildir, Qt::QueuedConnection);
+}
+
+void KlavyeImleci::odagiBildir()
+{
+    if (modalAltinda(pencere) || !pencere->isVisible())
+        return;
+    QAccessibleEvent olay(hedef(), QAccessible::Focus);
+    QAccessible::updateAccessibility(&olay);
+    emit odakBildirildi(hedef());
+}
