@@ -1,16 +1,10 @@
 #include "ui/controls/erisim.h"
+#include "ui/controls/modalengeli.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
-
-bool modalPencereAltinda(const QWidget *widget)
-{
-    const QWidget *ustteki = QApplication::activeModalWidget();
-    return ustteki && ustteki != widget->window();
-}
 
 bool calistirmaTusuylaTikla(QAbstractButton *dugme, const QKeyEvent *olay)
 {
@@ -71,7 +65,7 @@ void DugmeErisimi::doAction(const QString &eylem)
         QAccessibleWidget::doAction(eylem);
         return;
     }
-    if (dugme()->isEnabled() && !modalPencereAltinda(dugme()))
+    if (dugme()->isEnabled() && !modalAltinda(dugme()))
         dugme()->click();
 }
 

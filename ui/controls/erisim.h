@@ -11,10 +11,6 @@ class QRect;
 
 // What keyboard users and assistive technology get from our own controls.
 
-// True while a modal window other than the widget's own is up: then nothing
-// of the widget's window may act, by whatever path.
-bool modalPencereAltinda(const QWidget *widget);
-
 // Return or Enter with no modifier works a focused button: clicks it once,
 // however long the key is held. Says whether the key was one of them.
 bool calistirmaTusuylaTikla(QAbstractButton *dugme, const QKeyEvent *olay);

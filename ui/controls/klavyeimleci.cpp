@@ -80,11 +80,11 @@ bool aramaHarfi(const QKeyEvent *olay)
 
 } // namespace
 
-KlavyeImleci::KlavyeImleci(QWidget *pencere, std::vector<Hedef> hedefler)
-    : QObject(pencere)
-    , pencere(pencere)
-    , hedefler(std::move(hedefler))
-    , isaret(new ImlecIsareti(pencere))
+KlavyeImleci::KlavyeImleci(QWidget *sahibi, std::vector<Hedef> hedefListesi)
+    : QObject(sahibi)
+    , pencere(sahibi)
+    , hedefler(std::move(hedefListesi))
+    , isaret(new ImlecIsareti(sahibi))
 {
     pencere->installEventFilter(this);
     for (QWidget *w : pencere->findChildren<QWidget *>())
@@ -196,15 +196,15 @@ void KlavyeImleci::ara(const QString &yazilan)
     git(bul(aranan));
 }
 
-// The first control with a name equal to `aranan`, else the first with a
+// The first control with a name equal to `yazilan`, else the first with a
 // name that begins with it; -1 if none.
-int KlavyeImleci::bul(const QString &aranan) const
+int KlavyeImleci::bul(const QString &yazilan) const
 {
     for (const bool tam : {true, false})
         for (size_t i = 0; i < hedefler.size(); ++i)
             for (const QString &ad : hedefler[i].adlar) {
                 const QString katli = katla(ad);
-                if (tam ? katli == aranan : katli.startsWith(aranan))
+                if (tam ? katli == yazilan : katli.startsWith(yazilan))
                     return int(i);
             }
     return -1;

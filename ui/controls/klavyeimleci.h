@@ -31,9 +31,9 @@ public:
         QStringList adlar; // what typing finds it by, without regard to case
     };
 
-    // The controls are children of `pencere`; a search that matches several
+    // The controls are children of `sahibi`; a search that matches several
     // prefers the first. The cursor starts on the first control.
-    KlavyeImleci(QWidget *pencere, std::vector<Hedef> hedefler);
+    KlavyeImleci(QWidget *sahibi, std::vector<Hedef> hedefListesi);
 
     QWidget *hedef() const { return hedefler[gecerli].kontrol; }
     bool isaretGorunuyor() const;
@@ -53,7 +53,7 @@ private:
     void git(int i);
     int yondaki(int tus) const;
     void ara(const QString &yazilan);
-    int bul(const QString &aranan) const;
+    int bul(const QString &yazilan) const;
     void tikla() const;
     void odagiBildir();
     void odagiBildirSonra();
