@@ -11,7 +11,10 @@
 
 void sabitCerceveUygula(QWidget *pencere, QSize istemciBoyu, KucultmeKutusu kucultme)
 {
-    Qt::WindowFlags bayraklar = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    // A window with an owner is a dialog of its owner's: the window manager
+    // keeps it above the owner and minimises and restores the two together.
+    const Qt::WindowType tur = pencere->parentWidget() ? Qt::Dialog : Qt::Window;
+    Qt::WindowFlags bayraklar = tur | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (kucultme == KucultmeKutusu::Var)
         bayraklar |= Qt::WindowMinimizeButtonHint;
