@@ -3,12 +3,12 @@
 
 run_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-qpa-plugins libgif-dev
+    qt6-base-dev qt6-qpa-plugins libgif-dev libxcb1-dev libxcb-randr0-dev
     fonts-liberation2
 )
 test_packages=(
     "${run_packages[@]}"
-    xvfb xauth openbox xdotool x11-utils imagemagick python3
+    xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick python3
     desktop-file-utils appstream dpkg-dev
 )
 bench_packages=(

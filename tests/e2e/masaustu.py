@@ -16,14 +16,19 @@ def _ere_escape(text):
     return "".join("\\" + c if c in ".[]()*+?{}|^$\\" else c for c in text)
 
 
-def _run(*args, check=True, env=None):
-    return subprocess.run(args, check=check, capture_output=True, text=True, env=env)
+def _run(*args, check=True, env=None, input=None):
+    return subprocess.run(args, check=check, capture_output=True, text=True, env=env, input=input)
 
 
 class Masaustu:
-    """One Xvfb server with a window manager, private to a test."""
+    """One Xvfb server with a window manager, private to a test. `dpi` sets
+    the desktop's font resolution (Xft.dpi), which Qt scales its windows by;
+    `monitors` splits the screen into monitors, each (x, y, width, height),
+    the one numbered `primary` the primary one (None: no primary monitor);
+    `wm=False` leaves the window manager out."""
 
-    def __init__(self, size=SCREEN):
+    def __init__(self, size=SCREEN, dpi=None, monitors=None, primary=0, wm=True):
+        self.size = size
         self.work = tempfile.mkdtemp(prefix="cetvel-e2e-")
         self.home = os.path.join(self.work, "home")  # the program's HOME: stays empty
         os.mkdir(self.home)
@@ -41,7 +46,20 @@ class Masaustu:
                         XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
                         XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"), QT_QPA_PLATFORM="xcb")
         os.mkdir(self.env["XDG_RUNTIME_DIR"], 0o700)
-        self.env.pop("QT_SCALE_FACTOR", None)
+        for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
+                     "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_FONT_DPI"):
+            self.env.pop(name, None)
+        if dpi:
+            self.x("xrdb", "-nocpp", "-merge", input=f"Xft.dpi: {dpi}\n", check=True)
+        for i, (mx, my, mw, mh) in enumerate(monitors or []):
+            name = ("*" if i == primary else "") + f"monitor{i}"  # a leading * marks the primary
+            self.x("xrandr", "--setmonitor", name, f"{mw}/{mw // 4}x{mh}/{mh // 4}+{mx}+{my}",
+                   "screen" if i == 0 else "none", check=True)
+        self.wm = None
+        if wm:
+            self._start_wm()
+
+    def _start_wm(self):
         wm_home = os.path.join(self.work, "wm")  # openbox keeps a log in its own HOME
         os.mkdir(wm_home)
         wm_env = dict(self.env, HOME=wm_home, XDG_CACHE_HOME=os.path.join(wm_home, ".cache"),
@@ -53,6 +71,8 @@ class Masaustu:
     def close(self):
         self.stop()
         for p in (self.wm, self.xvfb):
+            if p is None:
+                continue
             p.terminate()
             try:
                 p.wait(5)
@@ -60,8 +80,8 @@ class Masaustu:
                 p.kill()
         shutil.rmtree(self.work, ignore_errors=True)
 
-    def x(self, *args, check=False):
-        return _run(*args, check=check, env=self.env)
+    def x(self, *args, check=False, input=None):
+        return _run(*args, check=check, env=self.env, input=input)
 
     @staticmethod
     def _wait(condition, timeout, step=0.05):
@@ -186,7 +206,7 @@ class Masaustu:
     def screenshot(self):
         out = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
                              env=self.env, capture_output=True, check=True).stdout
-        return Resim(out, *SCREEN)
+        return Resim(out, *self.size)
 
     def save_screenshot(self, path):
         self.x("import", "-window", "root", path, check=True)
