@@ -3,7 +3,7 @@
 
 run_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-qpa-plugins libgif-dev libxcb1-dev libxcb-randr0-dev
+    qt6-base-dev qt6-qpa-plugins libgif-dev libxcb1-dev libxcb-randr0-dev libxcb-xinput-dev
     fonts-liberation2
 )
 test_packages=(

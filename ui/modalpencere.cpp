@@ -5,9 +5,11 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
+#include <xcb/xinput.h>
 
 namespace {
 
@@ -27,39 +29,66 @@ void modalPencereyiOneGetir(QWidget *modal)
     modal->activateWindow();
 }
 
+// The X window a press of a button, a finger or a key went to, or 0 for any
+// other event. The toolkit takes the pointer through the input extension.
+xcb_window_t basilanPencere(const xcb_generic_event_t *olay, uint8_t girdiEklentisi)
+{
+    switch (olay->response_type & ~0x80) {
+    case XCB_KEY_PRESS:
+        return reinterpret_cast<const xcb_key_press_event_t *>(olay)->event;
+    case XCB_BUTTON_PRESS:
+        return reinterpret_cast<const xcb_button_press_event_t *>(olay)->event;
+    case XCB_GE_GENERIC: {
+        const auto *girdi = reinterpret_cast<const xcb_input_button_press_event_t *>(olay);
+        if (girdiEklentisi && girdi->extension == girdiEklentisi
+            && (girdi->event_type == XCB_INPUT_BUTTON_PRESS || girdi->event_type == XCB_INPUT_TOUCH_BEGIN))
+            return girdi->event;
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
+
 // The window manager may hide a modal window (minimised, or below its owner)
 // and leave the window it blocks in front; the toolkit then drops every click
 // and key there, and the program looks frozen. Any press of a button or a key
 // on a blocked window brings the modal window back instead.
 class EngelliPencereTiklamasi : public QObject, public QAbstractNativeEventFilter {
 public:
-    using QObject::QObject;
+    explicit EngelliPencereTiklamasi(xcb_connection_t *baglanti, QObject *parent)
+        : QObject(parent)
+    {
+        const xcb_query_extension_reply_t *eklenti = xcb_get_extension_data(baglanti, &xcb_input_id);
+        girdiEklentisi = eklenti && eklenti->present ? eklenti->major_opcode : 0;
+    }
 
     bool nativeEventFilter(const QByteArray &tur, void *ileti, qintptr *) override
     {
         if (tur != "xcb_generic_event_t")
             return false;
-        const auto *olay = static_cast<const xcb_generic_event_t *>(ileti);
-        const int olayTuru = olay->response_type & ~0x80;
-        if (olayTuru != XCB_BUTTON_PRESS && olayTuru != XCB_KEY_PRESS)
+        const xcb_window_t basilan = basilanPencere(static_cast<const xcb_generic_event_t *>(ileti), girdiEklentisi);
+        if (!basilan)
             return false;
-        // Key and button presses share their layout up to the window.
-        const auto *basma = static_cast<const xcb_button_press_event_t *>(ileti);
-        QWidget *pencere = QWidget::find(WId(basma->event));
+        const QWidget *basilanWidget = QWidget::find(WId(basilan));
         QWidget *modal = QApplication::activeModalWidget();
-        if (pencere && modal && pencere->isWindow() && pencere != modal && !QApplication::activePopupWidget())
-            modalPencereyiOneGetir(modal);
+        if (basilanWidget && modal && basilanWidget->window() != modal && !QApplication::activePopupWidget())
+            QTimer::singleShot(0, modal, [modal] { modalPencereyiOneGetir(modal); });
         return false;
     }
+
+private:
+    uint8_t girdiEklentisi;
 };
 
 void engelliPencereTiklamasiniIzle()
 {
     static bool izleniyor = false;
-    if (izleniyor)
+    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (izleniyor || !x11 || !x11->connection())
         return;
     izleniyor = true;
-    qApp->installNativeEventFilter(new EngelliPencereTiklamasi(qApp));
+    qApp->installNativeEventFilter(new EngelliPencereTiklamasi(x11->connection(), qApp));
 }
 
 } // namespace
@@ -87,7 +116,7 @@ void ModalPencere::sahibiBelirle()
     QWidget *sahip = QApplication::activeModalWidget();
     if (!sahip || sahip == this)
         sahip = parentWidget();
-    winId(); // the native window, to carry the link
+    create(); // the window handle, to carry the link; winId() would make every sibling native
     windowHandle()->setTransientParent(sahip->window()->windowHandle());
 }
 

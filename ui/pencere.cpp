@@ -73,9 +73,9 @@ QMargins cerceveKenarlari(const QWidget *pencere)
 bool birincilEkranAdli()
 {
     const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t *baglanti = x11 ? x11->connection() : nullptr;
+    if (!baglanti)
         return true;
-    xcb_connection_t *baglanti = x11->connection();
     const xcb_screen_t *kok = xcb_setup_roots_iterator(xcb_get_setup(baglanti)).data;
     const std::unique_ptr<xcb_randr_get_monitors_reply_t, decltype(&free)> ekranlar(
         xcb_randr_get_monitors_reply(baglanti, xcb_randr_get_monitors(baglanti, kok->root, true), nullptr), &free);

@@ -127,8 +127,14 @@ class Masaustu:
         return [int(w) for w in out if self.mapped_client(int(w))]
 
     def mapped_client(self, wid):
+        if self.wm is None:  # no window manager to set WM_STATE: a shown, managed-looking window
+            out = self.x("xwininfo", "-id", str(wid)).stdout
+            return "IsViewable" in out and "Override Redirect State: no" in out
         out = self.x("xprop", "-id", str(wid), "WM_STATE").stdout
         return "Normal" in out or "Iconic" in out
+
+    def iconic(self, wid):
+        return "Iconic" in self.x("xprop", "-id", str(wid), "WM_STATE").stdout
 
     def wait_window(self, title, timeout=10):
         found = self._wait(lambda: self.windows(title), timeout)
@@ -161,6 +167,24 @@ class Masaustu:
                 if line.startswith(key + ":"):
                     val[key] = int(line.split(":")[1])
         return (val["Absolute upper-left X"], val["Absolute upper-left Y"], val["Width"], val["Height"])
+
+    def frame(self, wid):
+        """The window with the window manager's frame: (x, y, width, height)."""
+        x, y, w, h = self.geometry(wid)
+        left, right, top, bottom = self.frame_extents(wid)
+        return (x - left, y - top, w + left + right, h + top + bottom)
+
+    def wait_settled(self, wid):
+        """Waits until the window has its frame and has stopped moving: the
+        program centres a window once more when its frame is known."""
+        self._wait(lambda: self.frame_extents(wid) != (0, 0, 0, 0), 5)
+        previous = None
+        for _ in range(20):
+            now = self.frame(wid)
+            if now == previous:
+                return
+            previous = now
+            time.sleep(0.1)
 
     def frame_extents(self, wid):
         out = self.x("xprop", "-id", str(wid), "_NET_FRAME_EXTENTS").stdout

@@ -3,7 +3,6 @@ projector), small screens and scaled ones. Every window lies inside one
 screen, and the whole main window is visible wherever it fits at all."""
 
 import sys
-import time
 import unittest
 
 from masaustu import Masaustu
@@ -28,25 +27,8 @@ class EkranCase(unittest.TestCase):
         self.d.start()
         self.main = self.d.wait_window(TITLE)
         self.d.x("xdotool", "windowactivate", "--sync", str(self.main))
-        self.wait_framed(self.main)
+        self.d.wait_settled(self.main)
         return self.main
-
-    def frame(self, wid):
-        """The window with the window manager's frame: (x, y, width, height)."""
-        x, y, w, h = self.d.geometry(wid)
-        left, right, top, bottom = self.d.frame_extents(wid)
-        return (x - left, y - top, w + left + right, h + top + bottom)
-
-    def wait_framed(self, wid):
-        # The program centres a window once more when its frame is known.
-        self.d._wait(lambda: self.d.frame_extents(wid) != (0, 0, 0, 0), 5)
-        previous = None
-        for _ in range(20):
-            now = self.frame(wid)
-            if now == previous:
-                return
-            previous = now
-            time.sleep(0.1)
 
     def opened(self, opener_in_main=None, key=None, timeout=10):
         """Opens a window from the one on top and returns it once it is framed."""
@@ -59,11 +41,11 @@ class EkranCase(unittest.TestCase):
         new = self.d._wait(lambda: set(self.d.windows()) - before, timeout)
         self.assertTrue(new, "no window came up")
         wid = new.pop()
-        self.wait_framed(wid)
+        self.d.wait_settled(wid)
         return wid
 
     def assert_centred_in(self, screen, wid):
-        x, y, w, h = self.frame(wid)
+        x, y, w, h = self.d.frame(wid)
         sx, sy, sw, sh = screen
         self.assertTrue(inside(screen, (x, y, w, h)), (screen, (x, y, w, h)))
         self.assertLessEqual(abs((x - sx) - (sw - w) // 2), 1)
@@ -86,7 +68,7 @@ class IkiEkran(EkranCase):
         # The teacher drags the table to the projector: a window not shown
         # before opens there; one shown before comes back where it was left.
         self.d.move_window(main, 1280 + 200, 100)
-        self.d._wait(lambda: inside(RIGHT, self.frame(main)), 5)
+        self.d._wait(lambda: inside(RIGHT, self.d.frame(main)), 5)
         self.assert_centred_in(RIGHT, self.opened(LOGO))
         self.d.key("Escape")
         card = self.opened(IRON)
@@ -125,7 +107,7 @@ class KucukEkran(EkranCase):
     def test_a_screen_too_small_shows_the_start_of_the_table(self):
         self.desktop(size=(640, 480))
         main = self.start()
-        self.assertEqual(self.frame(main)[:2], (0, 0))
+        self.assertEqual(self.d.frame(main)[:2], (0, 0))
         self.assertEqual(self.d.geometry(main)[2:], (769, 479))
 
 
