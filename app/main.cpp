@@ -5,8 +5,8 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication uygulama(argc, argv);
-    uygulamayiHazirla(uygulama);
+    const auto uygulama = uygulamayiBaslat(argc, argv);
+    uygulamayiHazirla(*uygulama);
     pencereleriOlustur();
     cetvelf->show();
     const int sonuc = QApplication::exec();

@@ -4,6 +4,7 @@
 #include "ui/cetvelu.h"
 #include "ui/gorunum.h"
 #include "ui/grupu.h"
+#include "ui/pencere.h"
 #include "ui/sabitu.h"
 
 #include <QApplication>
@@ -11,10 +12,14 @@
 #include <QIcon>
 #include <QLocale>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QToolTip>
 #include <QTranslator>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -78,7 +83,52 @@ void qtMetinleriniTurkceYap(QApplication &uygulama)
         QApplication::installTranslator(ceviri);
 }
 
+// Room for the window manager's frame around the main window, at 96 dpi: the
+// frame is only known once the window is up, and the scale must be chosen before.
+constexpr QMargins cercevePayi(2, 30, 2, 4);
+
+// The factor by which the scale Qt chose must shrink for the main window and
+// its frame to fit the free area of its screen, at a scale of no less than 1;
+// 1 where it fits, or where even a scale of 1 would not.
+qreal olcekDuzeltmesi()
+{
+    const QScreen *ekran = anaPencereEkrani();
+    if (!ekran)
+        return 1;
+    const qreal olcek = ekran->devicePixelRatio();
+    const QSizeF alan = QSizeF(ekran->availableGeometry().size()) * olcek; // in device pixels
+    const QSizeF pay = QSizeF(cercevePayi.left() + cercevePayi.right(), cercevePayi.top() + cercevePayi.bottom())
+        * olcek;
+    const QSize pencere = Tcetvelf::istemciBoyu;
+    const qreal sigan = std::min((alan.width() - pay.width()) / pencere.width(),
+                                 (alan.height() - pay.height()) / pencere.height());
+    if (sigan >= olcek)
+        return 1;
+    const qreal yeni = std::max(1.0, std::floor(sigan * 100) / 100);
+    return std::min(1.0, yeni / olcek);
+}
+
 } // namespace
+
+std::unique_ptr<QApplication> uygulamayiBaslat(int &argc, char **argv)
+{
+    auto uygulama = std::make_unique<QApplication>(argc, argv);
+    const qreal duzeltme = olcekDuzeltmesi();
+    if (duzeltme == 1)
+        return uygulama;
+    // Qt reads its scale only when it starts: start it once more, with the
+    // user's own factor, if any, multiplied by the correction for this run only.
+    uygulama.reset();
+    const QByteArray kullanicininki = qgetenv("QT_SCALE_FACTOR");
+    const qreal carpan = kullanicininki.isEmpty() ? 1 : kullanicininki.toDouble();
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(carpan * duzeltme));
+    uygulama = std::make_unique<QApplication>(argc, argv);
+    if (kullanicininki.isEmpty())
+        qunsetenv("QT_SCALE_FACTOR");
+    else
+        qputenv("QT_SCALE_FACTOR", kullanicininki);
+    return uygulama;
+}
 
 void uygulamayiHazirla(QApplication &uygulama)
 {

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <memory>
+
 class QApplication;
+
+// Starts the toolkit. Where the main window would not fit its screen at the
+// scale Qt chose for the screen's resolution, at the largest scale of at least
+// 1 that fits.
+std::unique_ptr<QApplication> uygulamayiBaslat(int &argc, char **argv);
 
 // Application-wide settings: style and palette, fonts, tool-tip timing, icon.
 void uygulamayiHazirla(QApplication &uygulama);

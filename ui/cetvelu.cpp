@@ -25,8 +25,6 @@ Tcetvelf *cetvelf = nullptr;
 
 namespace {
 
-constexpr QSize istemciBoyu(769, 479);
-
 // Colours of the frame.
 const QColor acikMavi(0x9D, 0xCE, 0xFF); // title bar, period labels, close button
 const QColor aGrubuRengi(0xD1, 0xD1, 0xA3);

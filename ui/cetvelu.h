@@ -24,6 +24,7 @@ public:
     explicit Tcetvelf(QWidget *parent = nullptr);
 
     static inline const QString tasarimBasligi = QStringLiteral("ZENTORA Ardelio - Periyodik Cetvel ");
+    static constexpr QSize istemciBoyu{769, 479};
 
     // The cell of atomic number n, 1 <= n <= 114.
     CellButton *hucre(int atomNo) const { return hucreDugmeleri[atomNo - 1]; }

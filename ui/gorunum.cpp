@@ -33,16 +33,17 @@ void yaziTipleriniEsle()
 {
     struct Esleme {
         const QString &yuz;
-        QString yerine;
+        QStringList yerine; // faces of the same metrics, the first installed one is used
     };
     const Esleme eslemeler[] = {
-        {msSansSerif, QStringLiteral("Liberation Sans")},
-        {timesNewRoman, QStringLiteral("Liberation Serif")},
+        {msSansSerif, {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans")}},
+        {timesNewRoman,
+         {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman")}},
     };
     // A substitute is used only where the face itself is not installed; asking
     // the font database first would cost more than the whole start-up.
     for (const Esleme &e : eslemeler)
-        QFont::insertSubstitution(e.yuz, e.yerine);
+        QFont::insertSubstitutions(e.yuz, e.yerine);
 }
 
 QPixmap varlikResmi(const QString &dosya)

@@ -25,5 +25,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void sahibiBelirle();
+
     IlkYerlesim *yerlesim;
 };

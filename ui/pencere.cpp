@@ -2,16 +2,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/randr.h>
+
 #include <algorithm>
+#include <memory>
 
 void sabitCerceveUygula(QWidget *pencere, QSize istemciBoyu, KucultmeKutusu kucultme)
 {
-    Qt::WindowFlags bayraklar = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    // A window with an owner is a dialog of its owner's: the window manager
+    // keeps it above the owner and minimises and restores the two together.
+    const Qt::WindowType tur = pencere->parentWidget() ? Qt::Dialog : Qt::Window;
+    Qt::WindowFlags bayraklar = tur | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (kucultme == KucultmeKutusu::Var)
         bayraklar |= Qt::WindowMinimizeButtonHint;
@@ -60,7 +67,43 @@ QMargins cerceveKenarlari(const QWidget *pencere)
     return {};
 }
 
+// Whether the desktop names a primary monitor. Without one, the toolkit
+// reports the first monitor it was told of as primary, which may be a
+// projector's; only X11 says which is the case.
+bool birincilEkranAdli()
+{
+    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *baglanti = x11 ? x11->connection() : nullptr;
+    if (!baglanti)
+        return true;
+    const xcb_screen_t *kok = xcb_setup_roots_iterator(xcb_get_setup(baglanti)).data;
+    const std::unique_ptr<xcb_randr_get_monitors_reply_t, decltype(&free)> ekranlar(
+        xcb_randr_get_monitors_reply(baglanti, xcb_randr_get_monitors(baglanti, kok->root, true), nullptr), &free);
+    if (!ekranlar)
+        return true;
+    for (auto i = xcb_randr_get_monitors_monitors_iterator(ekranlar.get()); i.rem; xcb_randr_monitor_info_next(&i))
+        if (i.data->primary)
+            return true;
+    return false;
+}
+
+// A window with an owner opens on its owner's screen.
+QScreen *yerlesimEkrani(const QWidget *pencere)
+{
+    if (const QWindow *sahip = pencere->windowHandle()->transientParent())
+        return sahip->screen();
+    return anaPencereEkrani();
+}
+
 } // namespace
+
+QScreen *anaPencereEkrani()
+{
+    if (QGuiApplication::screens().size() > 1 && !birincilEkranAdli())
+        if (QScreen *imlecinki = QGuiApplication::screenAt(QCursor::pos()))
+            return imlecinki;
+    return QGuiApplication::primaryScreen();
+}
 
 IlkYerlesim::IlkYerlesim(QWidget *sahipPencere)
     : QObject(sahipPencere)
@@ -87,21 +130,24 @@ bool IlkYerlesim::eventFilter(QObject *nesne, QEvent *olay)
     if (cerceveBekleniyor && olay->type() == QEvent::Expose && !cerceveKenarlari(pencere).isNull()) {
         cerceveBekleniyor = false;
         nesne->removeEventFilter(this);
-        ortala();
+        ortala(); // on the screen chosen at the first try
     }
     return QObject::eventFilter(nesne, olay);
 }
 
+// Where the window does not fit, its top-left corner stays in view.
 void IlkYerlesim::ortala()
 {
-    const QRect masaustu = pencere->screen()->virtualGeometry();
+    if (!ekran)
+        ekran = yerlesimEkrani(pencere);
+    const QRect alan = ekran->availableGeometry();
     const QMargins kenar = cerceveKenarlari(pencere);
     const int disGenislik = pencere->width() + kenar.left() + kenar.right();
     const int disYukseklik = pencere->height() + kenar.top() + kenar.bottom();
-    const int sol = std::max(0, (masaustu.width() - disGenislik) / 2);
-    const int ust = std::max(0, (masaustu.height() - disYukseklik) / 2);
+    const int sol = std::max(0, (alan.width() - disGenislik) / 2);
+    const int ust = std::max(0, (alan.height() - disYukseklik) / 2);
     // Placed by its client area: before the window is mapped the toolkit
     // cannot yet turn a frame position into a client position.
-    pencere->setGeometry(QRect(QPoint(masaustu.left() + sol + kenar.left(), masaustu.top() + ust + kenar.top()),
+    pencere->setGeometry(QRect(QPoint(alan.left() + sol + kenar.left(), alan.top() + ust + kenar.top()),
                                pencere->size()));
 }

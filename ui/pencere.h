@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSize>
 
+class QScreen;
 class QWidget;
 
 // Frame rules shared by the four windows: a single fixed border, a title bar
@@ -17,8 +18,13 @@ void sabitCerceveUygula(QWidget *pencere, QSize istemciBoyu, KucultmeKutusu kucu
 // key pressed in that moment would still run a command of the window below.
 void komutlariEngellenincePasifYap(QWidget *pencere);
 
-// Centres a window on the whole desktop (all screens together, by its outer
-// frame) the first time it is shown; afterwards it stays where the user put it.
+// The screen the main window opens on: the primary one, or the one under the
+// pointer where the desktop names none.
+QScreen *anaPencereEkrani();
+
+// Centres a window by its outer frame in the available area of one screen
+// the first time it is shown: the main window on the primary screen, a
+// window with an owner on its owner's. Afterwards it stays where the user put it.
 // Call gosterilirken() from the window's showEvent, after its FormShow.
 class IlkYerlesim : public QObject {
 public:
@@ -32,6 +38,7 @@ private:
     void ortala();
 
     QWidget *pencere;
+    QScreen *ekran = nullptr;
     bool yerlesti = false;
     bool cerceveBekleniyor = false;
 };

@@ -16,14 +16,19 @@ def _ere_escape(text):
     return "".join("\\" + c if c in ".[]()*+?{}|^$\\" else c for c in text)
 
 
-def _run(*args, check=True, env=None):
-    return subprocess.run(args, check=check, capture_output=True, text=True, env=env)
+def _run(*args, check=True, env=None, input=None):
+    return subprocess.run(args, check=check, capture_output=True, text=True, env=env, input=input)
 
 
 class Masaustu:
-    """One Xvfb server with a window manager, private to a test."""
+    """One Xvfb server with a window manager, private to a test. `dpi` sets
+    the desktop's font resolution (Xft.dpi), which Qt scales its windows by;
+    `monitors` splits the screen into monitors, each (x, y, width, height),
+    the one numbered `primary` the primary one (None: no primary monitor);
+    `wm=False` leaves the window manager out."""
 
-    def __init__(self, size=SCREEN):
+    def __init__(self, size=SCREEN, dpi=None, monitors=None, primary=0, wm=True):
+        self.size = size
         self.work = tempfile.mkdtemp(prefix="cetvel-e2e-")
         self.home = os.path.join(self.work, "home")  # the program's HOME: stays empty
         os.mkdir(self.home)
@@ -41,7 +46,21 @@ class Masaustu:
                         XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
                         XDG_RUNTIME_DIR=os.path.join(self.work, "runtime"), QT_QPA_PLATFORM="xcb")
         os.mkdir(self.env["XDG_RUNTIME_DIR"], 0o700)
-        self.env.pop("QT_SCALE_FACTOR", None)
+        for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
+                     "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_FONT_DPI"):
+            self.env.pop(name, None)
+        if dpi:
+            self.x("xrdb", "-nocpp", "-merge", input=f"Xft.dpi: {dpi}\n", check=True)
+        for i, (mx, my, mw, mh) in enumerate(monitors or []):
+            name = ("*" if i == primary else "") + f"monitor{i}"  # a leading * marks the primary
+            self.x("xrandr", "--setmonitor", name, f"{mw}/{mw // 4}x{mh}/{mh // 4}+{mx}+{my}",
+                   "screen" if i == 0 else "none", check=True)
+        self.wm = None
+        if wm:
+            self._start_wm()
+        self._start_session_bus()
+
+    def _start_wm(self):
         wm_home = os.path.join(self.work, "wm")  # openbox keeps a log in its own HOME
         os.mkdir(wm_home)
         wm_env = dict(self.env, HOME=wm_home, XDG_CACHE_HOME=os.path.join(wm_home, ".cache"),
@@ -49,7 +68,6 @@ class Masaustu:
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=wm_env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._wait(lambda: "_NET_SUPPORTING_WM_CHECK" in self.x("xprop", "-root").stdout, 10)
-        self._start_session_bus()
 
     def _start_session_bus(self):
         """The desktop's own D-Bus session bus, as a desktop session has one; without it
@@ -71,6 +89,8 @@ class Masaustu:
     def close(self):
         self.stop()
         for p in (self.bus, self.wm, self.xvfb):
+            if p is None:
+                continue
             p.terminate()
             try:
                 p.wait(5)
@@ -78,8 +98,8 @@ class Masaustu:
                 p.kill()
         shutil.rmtree(self.work, ignore_errors=True)
 
-    def x(self, *args, check=False):
-        return _run(*args, check=check, env=self.env)
+    def x(self, *args, check=False, input=None):
+        return _run(*args, check=check, env=self.env, input=input)
 
     @staticmethod
     def _wait(condition, timeout, step=0.05):
@@ -125,8 +145,14 @@ class Masaustu:
         return [int(w) for w in out if self.mapped_client(int(w))]
 
     def mapped_client(self, wid):
+        if self.wm is None:  # no window manager to set WM_STATE: a shown, managed-looking window
+            out = self.x("xwininfo", "-id", str(wid)).stdout
+            return "IsViewable" in out and "Override Redirect State: no" in out
         out = self.x("xprop", "-id", str(wid), "WM_STATE").stdout
         return "Normal" in out or "Iconic" in out
+
+    def iconic(self, wid):
+        return "Iconic" in self.x("xprop", "-id", str(wid), "WM_STATE").stdout
 
     def wait_window(self, title, timeout=10):
         found = self._wait(lambda: self.windows(title), timeout)
@@ -159,6 +185,24 @@ class Masaustu:
                 if line.startswith(key + ":"):
                     val[key] = int(line.split(":")[1])
         return (val["Absolute upper-left X"], val["Absolute upper-left Y"], val["Width"], val["Height"])
+
+    def frame(self, wid):
+        """The window with the window manager's frame: (x, y, width, height)."""
+        x, y, w, h = self.geometry(wid)
+        left, right, top, bottom = self.frame_extents(wid)
+        return (x - left, y - top, w + left + right, h + top + bottom)
+
+    def wait_settled(self, wid):
+        """Waits until the window has its frame and has stopped moving: the
+        program centres a window once more when its frame is known."""
+        self._wait(lambda: self.frame_extents(wid) != (0, 0, 0, 0), 5)
+        previous = None
+        for _ in range(20):
+            now = self.frame(wid)
+            if now == previous:
+                return
+            previous = now
+            time.sleep(0.1)
 
     def frame_extents(self, wid):
         out = self.x("xprop", "-id", str(wid), "_NET_FRAME_EXTENTS").stdout
@@ -204,7 +248,7 @@ class Masaustu:
     def screenshot(self):
         out = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
                              env=self.env, capture_output=True, check=True).stdout
-        return Resim(out, *SCREEN)
+        return Resim(out, *self.size)
 
     def save_screenshot(self, path):
         self.x("import", "-window", "root", path, check=True)

@@ -1,5 +1,6 @@
-// A seeded random walk over whatever window is on top: clicks and keys, with
-// the rules of the window stack checked after every step. The seed is printed;
+// A seeded random walk over whatever window is on top: clicks and keys,
+// minimising and restoring, with the rules of the window stack checked after
+// every step. The seed is printed;
 // set CETVEL_TOHUM to replay a walk, CETVEL_ADIM to change its length.
 
 #include "fixture.h"
@@ -144,6 +145,14 @@ private:
     void rastgeleEylem()
     {
         QWidget *pencere = ust();
+        if (pencere->isMinimized()) {
+            // Out of sight: the user acts on a window still shown, or on the task bar.
+            if (pencere != cetvelf && rastgele.bounded(2))
+                alttakiPencereyeTikla();
+            else
+                kucultulenleriGeriGetir();
+            return;
+        }
         const int zar = rastgele.bounded(100);
         if (pencere != cetvelf && zar < 10)
             tusGonder(pencere, Qt::Key_Escape); // most cells open the card: leave it as often
@@ -153,8 +162,20 @@ private:
             rastgeleNoktayaTikla(pencere);
         else if (zar < 68)
             alttakiPencereyeTikla();
+        else if (zar < 72)
+            pencere->showMinimized(); // its title bar's box, or the window manager's command
+        else if (zar < 76)
+            kucultulenleriGeriGetir();
         else
             tusaBas(pencere);
+    }
+
+    // What a task bar does for a minimised window of the program.
+    static void kucultulenleriGeriGetir()
+    {
+        for (QWidget *p : yigin())
+            if (p->isMinimized())
+                p->showNormal();
     }
 
     // The main window's close button and its Esc end the walk early: left out.
