@@ -3,11 +3,12 @@
 
 run_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-qpa-plugins libgif-dev
+    qt6-base-dev qt6-qpa-plugins
     fonts-liberation2
 )
 test_packages=(
     "${run_packages[@]}"
+    libgif-dev # the asset generator writes the GIFs with giflib
     xvfb xauth openbox xdotool x11-utils imagemagick python3
     desktop-file-utils appstream dpkg-dev
 )

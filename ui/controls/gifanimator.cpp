@@ -1,46 +1,102 @@
 #include "ui/controls/gifanimator.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QTimerEvent>
 
-#include <gif_lib.h>
-
 #include <algorithm>
-#include <climits>
-#include <cstring>
 
 namespace {
 
 constexpr int enKisaGecikme = 50;    // ms
 constexpr int enUzunGecikme = 10000; // ms
 
-// giflib reads the GIF through this, from bytes in memory.
-struct Okuyucu {
+// Walks the blocks of a GIF in memory; every read is checked against its end.
+class BlokOkuyucu {
+public:
+    explicit BlokOkuyucu(const QByteArray &veri)
+        : veri(veri)
+    {
+    }
+
+    bool yeter(qsizetype n) const { return konum + n <= veri.size(); }
+    // The byte, and the little-endian 16-bit word, at `i` past the position (inside yeter()).
+    int bayt(qsizetype i) const { return uchar(veri[konum + i]); }
+    int kelime(qsizetype i) const { return bayt(i) | bayt(i + 1) << 8; }
+
+    bool atla(qsizetype n)
+    {
+        if (!yeter(n))
+            return false;
+        konum += n;
+        return true;
+    }
+
+    // Skips a chain of data sub-blocks and the empty block that ends it.
+    bool altBloklariAtla()
+    {
+        while (yeter(1)) {
+            const int uzunluk = bayt(0);
+            if (!atla(1 + uzunluk))
+                return false;
+            if (uzunluk == 0)
+                return true;
+        }
+        return false;
+    }
+
+private:
     const QByteArray &veri;
     qsizetype konum = 0;
 };
 
-int oku(GifFileType *gif, GifByteType *hedef, int istenen)
+// The size of a colour table that a flags byte announces, in bytes.
+int renkTablosuBoyu(int bayraklar)
 {
-    auto *okuyucu = static_cast<Okuyucu *>(gif->UserData);
-    const int n = int(std::min<qsizetype>(istenen, okuyucu->veri.size() - okuyucu->konum));
-    std::memcpy(hedef, okuyucu->veri.constData() + okuyucu->konum, size_t(n));
-    okuyucu->konum += n;
-    return n;
+    return bayraklar & 0x80 ? 3 << ((bayraklar & 0x07) + 1) : 0;
 }
 
-QList<QRgb> renkTablosu(const ColorMapObject *harita)
+// A GIF's screen size and the delay of each frame it holds whole, in 1/100 s,
+// from its blocks alone (no pixel is decoded). Qt's reader would hand out a
+// frame that the end of the file cuts short, and reads delays under 20 ms as
+// 100 ms; the animation plays neither.
+struct GifYapisi {
+    QSize ekran;
+    std::vector<int> gecikmeler;
+};
+
+GifYapisi gifYapisi(const QByteArray &veri)
 {
-    QList<QRgb> renkler;
-    if (!harita)
-        return renkler;
-    renkler.reserve(harita->ColorCount);
-    for (int i = 0; i < harita->ColorCount; ++i) {
-        const GifColorType &renk = harita->Colors[i];
-        renkler << qRgb(renk.Red, renk.Green, renk.Blue);
+    GifYapisi yapi;
+    BlokOkuyucu okuyucu(veri);
+    if (!(veri.startsWith("GIF87a") || veri.startsWith("GIF89a")) || !okuyucu.atla(6) || !okuyucu.yeter(7))
+        return yapi;
+    const QSize ekran(okuyucu.kelime(0), okuyucu.kelime(2));
+    if (ekran.isEmpty() || !okuyucu.atla(7 + renkTablosuBoyu(okuyucu.bayt(4))))
+        return yapi;
+    yapi.ekran = ekran;
+
+    int gecikme = 0; // of the next frame, from its graphics control block
+    while (okuyucu.yeter(1)) {
+        if (okuyucu.bayt(0) == 0x21 && okuyucu.yeter(3)) {
+            // An extension: its label, then sub-blocks.
+            if (okuyucu.bayt(1) == 0xF9 && okuyucu.bayt(2) >= 4 && okuyucu.yeter(7))
+                gecikme = okuyucu.kelime(4);
+            if (!okuyucu.atla(2) || !okuyucu.altBloklariAtla())
+                break;
+        } else if (okuyucu.bayt(0) == 0x2C && okuyucu.yeter(10)) {
+            // A frame: its descriptor, colours, LZW code size and data.
+            const bool bos = okuyucu.kelime(5) == 0 || okuyucu.kelime(7) == 0;
+            if (bos || !okuyucu.atla(10 + renkTablosuBoyu(okuyucu.bayt(9)) + 1) || !okuyucu.altBloklariAtla())
+                break;
+            yapi.gecikmeler.push_back(gecikme);
+            gecikme = 0;
+        } else {
+            break; // the trailer, or damage
+        }
     }
-    return renkler;
+    return yapi;
 }
 
 QByteArray dosyaIcerigi(const QString &dosya)
@@ -58,6 +114,47 @@ QString ikiKatAdi(const QString &dosya)
 
 } // namespace
 
+GifAnimator::Akis::Akis(const QByteArray &veri)
+    : veri(veri)
+{
+    const GifYapisi yapi = gifYapisi(veri);
+    ekran = yapi.ekran;
+    for (const int gecikme : yapi.gecikmeler)
+        gecikmeler.push_back(std::clamp(gecikme * 10, enKisaGecikme, enUzunGecikme));
+    aygit.setBuffer(&this->veri);
+}
+
+GifAnimator::Akis::~Akis() = default;
+
+void GifAnimator::Akis::bastan()
+{
+    okuyucu.reset();
+    aygit.close();
+    aygit.open(QIODevice::ReadOnly);
+    // The format is named, and not guessed, so that Qt asks no other image plugin.
+    okuyucu = std::make_unique<QImageReader>(&aygit, "gif");
+    okuyucu->setAutoDetectImageFormat(false);
+    okunan = -1;
+}
+
+QImage GifAnimator::Akis::kare(int i)
+{
+    if (i < 0 || i >= kareSayisi())
+        return {};
+    if (!okuyucu || i < okunan)
+        bastan();
+    while (okunan < i) {
+        QImage resim;
+        if (!okuyucu->read(&resim)) {
+            gecikmeler.resize(size_t(okunan + 1));
+            return {};
+        }
+        sonKare = resim.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ++okunan;
+    }
+    return sonKare;
+}
+
 GifAnimator::GifAnimator(QWidget *parent)
     : QAbstractButton(parent)
 {
@@ -70,229 +167,66 @@ GifAnimator::GifAnimator(const QString &dosya, QWidget *parent)
     yukle(dosyaIcerigi(dosya), dosyaIcerigi(ikiKatAdi(dosya)));
 }
 
-// Reads a GIF one frame at a time, in file order.
-class GifAnimator::Cozucu {
-public:
-    explicit Cozucu(const QByteArray &veri)
-        : veri(veri)
-    {
-        int hata = 0;
-        gif = DGifOpen(&okuyucu, oku, &hata);
-        if (gif)
-            genelRenkler = renkTablosu(gif->SColorMap);
-    }
-    ~Cozucu()
-    {
-        int hata = 0;
-        if (gif)
-            DGifCloseFile(gif, &hata);
-    }
-    Cozucu(const Cozucu &) = delete;
-    Cozucu &operator=(const Cozucu &) = delete;
-
-    QSize boyut() const { return gif ? QSize(gif->SWidth, gif->SHeight) : QSize(); }
-
-    // The next frame; nothing at the end of the file or where it is damaged.
-    std::optional<Kare> sonraki()
-    {
-        GifRecordType tur = UNDEFINED_RECORD_TYPE;
-        while (gif && DGifGetRecordType(gif, &tur) == GIF_OK) {
-            if (tur == IMAGE_DESC_RECORD_TYPE)
-                return kareOku();
-            if (tur == TERMINATE_RECORD_TYPE || (tur == EXTENSION_RECORD_TYPE && !uzantiOku()))
-                break;
-        }
-        return std::nullopt;
-    }
-
-private:
-    // Keeps the graphics control block, which applies to the next frame.
-    bool uzantiOku()
-    {
-        int kod = 0;
-        GifByteType *blok = nullptr;
-        if (DGifGetExtension(gif, &kod, &blok) != GIF_OK)
-            return false;
-        if (kod == GRAPHICS_EXT_FUNC_CODE && blok)
-            DGifExtensionToGCB(blok[0], blok + 1, &denetim);
-        while (blok) {
-            if (DGifGetExtensionNext(gif, &blok) != GIF_OK)
-                return false;
-        }
-        return true;
-    }
-
-    std::optional<Kare> kareOku()
-    {
-        if (DGifGetImageDesc(gif) != GIF_OK)
-            return std::nullopt;
-        const GifImageDesc &tanim = gif->Image;
-        if (tanim.Width <= 0 || tanim.Height <= 0 || tanim.Width > INT_MAX / tanim.Height)
-            return std::nullopt;
-        Kare kare;
-        kare.alan = QRect(tanim.Left, tanim.Top, tanim.Width, tanim.Height);
-        kare.pikseller = QByteArray(qsizetype(tanim.Width) * tanim.Height, Qt::Uninitialized);
-        auto satir = [&](int y) { return reinterpret_cast<GifPixelType *>(kare.pikseller.data()) + qsizetype(y) * tanim.Width; };
-        if (tanim.Interlace) {
-            // Rows come in four passes: every 8th from 0, every 8th from 4, every 4th from 2, every 2nd from 1.
-            constexpr int ilk[] = {0, 4, 2, 1};
-            constexpr int adim[] = {8, 8, 4, 2};
-            for (int gecis = 0; gecis < 4; ++gecis) {
-                for (int y = ilk[gecis]; y < tanim.Height; y += adim[gecis]) {
-                    if (DGifGetLine(gif, satir(y), tanim.Width) != GIF_OK)
-                        return std::nullopt;
-                }
-            }
-        } else if (DGifGetLine(gif, satir(0), tanim.Width * tanim.Height) != GIF_OK) {
-            return std::nullopt;
-        }
-        kare.renkler = tanim.ColorMap ? renkTablosu(tanim.ColorMap) : genelRenkler;
-        kare.saydamRenk = denetim.TransparentColor;
-        kare.gecikme = std::clamp(denetim.DelayTime * 10, enKisaGecikme, enUzunGecikme);
-        kare.birakma = denetim.DisposalMode;
-        denetim = GraphicsControlBlock{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
-        return kare;
-    }
-
-    QByteArray veri;
-    Okuyucu okuyucu{veri};
-    GifFileType *gif = nullptr;
-    QList<QRgb> genelRenkler;
-    GraphicsControlBlock denetim{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
-};
-
-bool GifAnimator::Akis::kareHazir(size_t i)
-{
-    while (kareler.size() <= i && cozucu) {
-        if (std::optional<Kare> kare = cozucu->sonraki())
-            kareler.push_back(std::move(*kare));
-        else
-            cozucu.reset();
-    }
-    return i < kareler.size();
-}
-
-size_t GifAnimator::Akis::tumKareler()
-{
-    while (kareHazir(kareler.size())) {
-    }
-    return kareler.size();
-}
-
-GifAnimator::Akis GifAnimator::ac(const QByteArray &veri)
-{
-    Akis akis;
-    akis.cozucu = std::make_unique<Cozucu>(veri);
-    akis.boyut = akis.cozucu->boyut();
-    if (akis.boyut.isEmpty() || !akis.kareHazir(0))
-        return Akis{};
-    return akis;
-}
-
 GifAnimator::~GifAnimator() = default;
-
-int GifAnimator::kareSayisi() const
-{
-    return int(birKat.tumKareler());
-}
-
-int GifAnimator::gecikme(int i) const
-{
-    return birKat.kareHazir(size_t(i)) ? birKat.kareler[size_t(i)].gecikme : 0;
-}
 
 bool GifAnimator::yukle(const QByteArray &veri, const QByteArray &ikiKatVeri)
 {
-    birKat = ac(veri);
+    birKat = std::make_unique<Akis>(veri);
+    birKat->kare(0); // a first frame Qt cannot decode leaves nothing to play
     ikiKatVerisi = ikiKatVeri;
     ikiKat.reset();
 
     gecerliKare = 0;
     tuval = QImage();
-    oncekiAlan = QImage();
     tuvalinAkisi = nullptr;
-    if (!birKat.kareler.empty())
-        kareyeGetir(0);
+    if (kareSayisi() > 0)
+        kareyiAl();
     zamanlayici.stop();
     if (gosterildi)
         zamanlayiciyiKur();
     update();
-    return !birKat.kareler.empty();
+    return kareSayisi() > 0;
 }
 
-const GifAnimator::Akis &GifAnimator::ikiKatAkisi() const
+GifAnimator::Akis *GifAnimator::ikiKatAkisi() const
 {
-    if (!ikiKat) {
-        ikiKat = ikiKatVerisi.isEmpty() ? Akis{} : ac(ikiKatVerisi);
-        if (ikiKat->tumKareler() != birKat.tumKareler())
-            ikiKat = Akis{};
+    if (!ikiKat)
+        ikiKat = ikiKatVerisi.isEmpty() ? nullptr : std::make_unique<Akis>(ikiKatVerisi);
+    Akis *akis = ikiKat->get();
+    return akis && akis->kareSayisi() == kareSayisi() ? akis : nullptr;
+}
+
+GifAnimator::Akis *GifAnimator::kullanilacakAkis() const
+{
+    Akis *ikiKatli = devicePixelRatioF() > 1 ? ikiKatAkisi() : nullptr;
+    return ikiKatli ? ikiKatli : birKat.get();
+}
+
+// The current frame from the stream that suits the screen. Where Qt cannot
+// decode it, that stream ends before it and the loop starts again.
+void GifAnimator::kareyiAl()
+{
+    tuval = kullanilacakAkis()->kare(gecerliKare);
+    if (tuval.isNull()) {
+        gecerliKare = 0;
+        tuval = kullanilacakAkis()->kare(0);
     }
-    return *ikiKat;
-}
-
-const GifAnimator::Akis &GifAnimator::kullanilacakAkis() const
-{
-    return devicePixelRatioF() > 1 && ikiKatVar() ? *ikiKat : birKat;
-}
-
-// Composes frames 0 to hedef afresh from the stream that suits the screen.
-void GifAnimator::kareyeGetir(int hedef)
-{
-    const Akis &akis = kullanilacakAkis();
-    for (int i = 0; i <= hedef; ++i)
-        kareCiz(akis, i);
-    tuvalinAkisi = &akis;
-}
-
-// Draws frame i over the picture that frame i - 1 left behind.
-void GifAnimator::kareCiz(const Akis &akis, int i)
-{
-    if (i == 0) {
-        tuval = QImage(akis.boyut, QImage::Format_ARGB32_Premultiplied);
-        tuval.fill(Qt::transparent);
-    } else {
-        const Kare &onceki = akis.kareler[size_t(i - 1)];
-        const QRect oncekiYer = onceki.alan & tuval.rect();
-        QPainter painter(&tuval);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        if (onceki.birakma == DISPOSE_BACKGROUND)
-            painter.fillRect(oncekiYer, Qt::transparent);
-        else if (onceki.birakma == DISPOSE_PREVIOUS && !oncekiAlan.isNull())
-            painter.drawImage(oncekiYer.topLeft(), oncekiAlan);
-    }
-
-    const Kare &kare = akis.kareler[size_t(i)];
-    const QRect yer = kare.alan & tuval.rect();
-    oncekiAlan = kare.birakma == DISPOSE_PREVIOUS ? tuval.copy(yer) : QImage();
-    for (int y = yer.top(); y <= yer.bottom(); ++y) {
-        const auto *kaynak = reinterpret_cast<const uchar *>(kare.pikseller.constData())
-            + (y - kare.alan.top()) * kare.alan.width() + (yer.left() - kare.alan.left());
-        auto *hedef = reinterpret_cast<QRgb *>(tuval.scanLine(y)) + yer.left();
-        for (int x = 0; x < yer.width(); ++x) {
-            const int renk = kaynak[x];
-            if (renk != kare.saydamRenk && renk < kare.renkler.size())
-                hedef[x] = kare.renkler[renk];
-        }
-    }
+    tuvalinAkisi = kullanilacakAkis();
 }
 
 void GifAnimator::sonrakiKare()
 {
-    if (birKat.kareler.empty())
+    if (kareSayisi() == 0)
         return;
-    gecerliKare = birKat.kareHazir(size_t(gecerliKare) + 1) ? gecerliKare + 1 : 0;
-    const Akis &akis = kullanilacakAkis();
-    if (tuvalinAkisi == &akis)
-        kareCiz(akis, gecerliKare);
-    else
-        kareyeGetir(gecerliKare);
+    gecerliKare = gecerliKare + 1 < kareSayisi() ? gecerliKare + 1 : 0;
+    kareyiAl();
     update();
     emit kareDegisti(gecerliKare);
 }
 
 void GifAnimator::zamanlayiciyiKur()
 {
-    if (birKat.kareHazir(1))
+    if (kareSayisi() > 1)
         zamanlayici.start(gecikme(gecerliKare), Qt::CoarseTimer, this);
 }
 
@@ -317,10 +251,10 @@ void GifAnimator::timerEvent(QTimerEvent *event)
 
 void GifAnimator::paintEvent(QPaintEvent *)
 {
-    if (birKat.kareler.empty())
+    if (kareSayisi() == 0)
         return;
-    if (tuvalinAkisi != &kullanilacakAkis())
-        kareyeGetir(gecerliKare);
+    if (tuvalinAkisi != kullanilacakAkis())
+        kareyiAl();
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(QPoint(0, 0), resimBoyu()), tuval);
