@@ -840,6 +840,11 @@ void TestCerceve::hasarliDosya_data()
     QTest::newRow("cut inside the third frame") << uc.left((iki.size() + uc.size()) / 2) << 2;
     QTest::newRow("cut after the second frame") << iki << 2;
     QTest::newRow("cut inside the first frame") << bir.chopped(2) << 0;
+    // Whole, but its LZW code size (after the frame's 8-byte graphics control
+    // block and 10-byte descriptor) is more than any GIF may have.
+    QByteArray bozuk = uc;
+    bozuk[iki.size() + 18] = 13;
+    QTest::newRow("third frame unreadable") << bozuk << 2;
     QTest::newRow("no GIF") << QByteArray("GIF89a?") << 0;
 }
 
@@ -851,14 +856,13 @@ void TestCerceve::hasarliDosya()
     QFETCH(int, okunanKareler);
     GifAnimator animasyon;
     QCOMPARE(animasyon.yukle(veri), okunanKareler > 0);
-    QCOMPARE(animasyon.kareSayisi(), okunanKareler);
-    if (okunanKareler == 0)
-        return;
     for (int i = 1; i <= okunanKareler; ++i) {
         animasyon.sonrakiKare();
         QCOMPARE(animasyon.kare(), i % okunanKareler);
     }
-    QCOMPARE(animasyon.resim().pixel(0, 0), kirmizi);
+    QCOMPARE(animasyon.kareSayisi(), okunanKareler);
+    if (okunanKareler > 0)
+        QCOMPARE(animasyon.resim().pixel(0, 0), kirmizi);
 }
 
 void TestCerceve::bosYerlerPencereyiGosterir()
