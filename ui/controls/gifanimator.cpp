@@ -149,7 +149,8 @@ QImage GifAnimator::Akis::kare(int i)
             gecikmeler.resize(size_t(okunan + 1));
             return {};
         }
-        sonKare = resim.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // Qt gives an opaque picture as RGB32, one with transparency as ARGB32.
+        sonKare = resim.hasAlphaChannel() ? resim.convertToFormat(QImage::Format_ARGB32_Premultiplied) : resim;
         ++okunan;
     }
     return sonKare;
