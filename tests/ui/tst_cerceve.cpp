@@ -804,6 +804,7 @@ void TestCerceve::kareBirlesimi()
     QCOMPARE(animasyon.resim().pixel(3, 3), kirmizi);
     QCOMPARE(animasyon.resim().pixel(5, 3), yesil);
     QCOMPARE(animasyon.resim().pixel(0, 0), kirmizi);
+    const QImage ikinci = animasyon.resim();
 
     // The third, after the second has been disposed of.
     animasyon.sonrakiKare();
@@ -813,6 +814,8 @@ void TestCerceve::kareBirlesimi()
     QCOMPARE(animasyon.resim().pixel(2, 0), sutun2);
     QCOMPARE(animasyon.resim().pixel(4, 0), sutun4);
 
+    const QImage ucuncu = animasyon.resim();
+
     // The loop starts again on an empty picture.
     animasyon.sonrakiKare();
     QCOMPARE(animasyon.kare(), 0);
@@ -821,6 +824,12 @@ void TestCerceve::kareBirlesimi()
     QCOMPARE(animasyon.resim().pixel(5, 3), saydam);
     QCOMPARE(degisim.count(), 3);
     QCOMPARE(degisim.last().first().toInt(), 0);
+
+    // The second pass, composed from what the first one kept, looks the same.
+    animasyon.sonrakiKare();
+    QCOMPARE(animasyon.resim(), ikinci);
+    animasyon.sonrakiKare();
+    QCOMPARE(animasyon.resim(), ucuncu);
 }
 
 void TestCerceve::hasarliDosya_data()

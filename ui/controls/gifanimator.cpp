@@ -6,6 +6,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -57,13 +58,18 @@ int renkTablosuBoyu(int bayraklar)
     return bayraklar & 0x80 ? 3 << ((bayraklar & 0x07) + 1) : 0;
 }
 
-// A GIF's screen size and the delay of each frame it holds whole, in 1/100 s,
-// from its blocks alone (no pixel is decoded). Qt's reader would hand out a
-// frame that the end of the file cuts short, and reads delays under 20 ms as
-// 100 ms; the animation plays neither.
+// A GIF's screen size and the frames it holds whole, from its blocks alone
+// (no pixel is decoded). Qt's reader would hand out a frame that the end of
+// the file cuts short, and reads delays under 20 ms as 100 ms; the animation
+// plays neither.
+struct KareBilgisi {
+    int gecikme = 0; // 1/100 s
+    int birakma = 0; // disposal method
+    QRect alan;
+};
 struct GifYapisi {
     QSize ekran;
-    std::vector<int> gecikmeler;
+    std::vector<KareBilgisi> kareler;
 };
 
 GifYapisi gifYapisi(const QByteArray &veri)
@@ -77,26 +83,57 @@ GifYapisi gifYapisi(const QByteArray &veri)
         return yapi;
     yapi.ekran = ekran;
 
-    int gecikme = 0; // of the next frame, from its graphics control block
+    KareBilgisi kare; // the next frame's, from its graphics control block
     while (okuyucu.yeter(1)) {
         if (okuyucu.bayt(0) == 0x21 && okuyucu.yeter(3)) {
             // An extension: its label, then sub-blocks.
-            if (okuyucu.bayt(1) == 0xF9 && okuyucu.bayt(2) >= 4 && okuyucu.yeter(7))
-                gecikme = okuyucu.kelime(4);
+            if (okuyucu.bayt(1) == 0xF9 && okuyucu.bayt(2) >= 4 && okuyucu.yeter(7)) {
+                kare.birakma = okuyucu.bayt(3) >> 2 & 0x07;
+                kare.gecikme = okuyucu.kelime(4);
+            }
             if (!okuyucu.atla(2) || !okuyucu.altBloklariAtla())
                 break;
         } else if (okuyucu.bayt(0) == 0x2C && okuyucu.yeter(10)) {
             // A frame: its descriptor, colours, LZW code size and data.
-            const bool bos = okuyucu.kelime(5) == 0 || okuyucu.kelime(7) == 0;
-            if (bos || !okuyucu.atla(10 + renkTablosuBoyu(okuyucu.bayt(9)) + 1) || !okuyucu.altBloklariAtla())
+            kare.alan = QRect(okuyucu.kelime(1), okuyucu.kelime(3), okuyucu.kelime(5), okuyucu.kelime(7));
+            if (kare.alan.isEmpty() || !okuyucu.atla(10 + renkTablosuBoyu(okuyucu.bayt(9)) + 1)
+                || !okuyucu.altBloklariAtla())
                 break;
-            yapi.gecikmeler.push_back(gecikme);
-            gecikme = 0;
+            yapi.kareler.push_back(kare);
+            kare = KareBilgisi();
         } else {
             break; // the trailer, or damage
         }
     }
     return yapi;
+}
+
+// A frame's change, held as 8-bit colour indices where that loses nothing
+// (an opaque GIF frame has at most 256 colours).
+QImage kucukYama(const QImage &yama)
+{
+    if (yama.hasAlphaChannel())
+        return yama;
+    const QImage indeksli = yama.convertToFormat(QImage::Format_Indexed8);
+    return indeksli.colorCount() < 256 ? indeksli : yama;
+}
+
+// Copies a patch into a 32-bit picture at `yer`, row by row: a painter
+// would take several times as long as all the rest of a tick.
+void yamayiKoy(QImage &resim, QPoint yer, const QImage &yama)
+{
+    const QList<QRgb> renkler = yama.colorTable();
+    const int genislik = yama.width();
+    for (int y = 0; y < yama.height(); ++y) {
+        auto *hedef = reinterpret_cast<QRgb *>(resim.scanLine(yer.y() + y)) + yer.x();
+        const uchar *kaynak = yama.constScanLine(y);
+        if (renkler.isEmpty()) {
+            std::memcpy(hedef, kaynak, size_t(genislik) * sizeof(QRgb));
+            continue;
+        }
+        for (int x = 0; x < genislik; ++x)
+            hedef[x] = renkler[kaynak[x]];
+    }
 }
 
 QByteArray dosyaIcerigi(const QString &dosya)
@@ -119,8 +156,15 @@ GifAnimator::Akis::Akis(const QByteArray &veri)
 {
     const GifYapisi yapi = gifYapisi(veri);
     ekran = yapi.ekran;
-    for (const int gecikme : yapi.gecikmeler)
-        gecikmeler.push_back(std::clamp(gecikme * 10, enKisaGecikme, enUzunGecikme));
+    const QRect tum(QPoint(0, 0), ekran);
+    for (size_t i = 0; i < yapi.kareler.size(); ++i) {
+        gecikmeler.push_back(std::clamp(yapi.kareler[i].gecikme * 10, enKisaGecikme, enUzunGecikme));
+        // A frame changes its own rectangle, and the one the frame before it
+        // restores to the background or to what it covered.
+        const bool oncekiSilinir = i > 0 && (yapi.kareler[i - 1].birakma == 2 || yapi.kareler[i - 1].birakma == 3);
+        const QRect alan = i == 0 ? tum : yapi.kareler[i].alan | (oncekiSilinir ? yapi.kareler[i - 1].alan : QRect());
+        degisenAlanlar.push_back(alan & tum);
+    }
     aygit.setBuffer(&this->veri);
 }
 
@@ -141,19 +185,48 @@ QImage GifAnimator::Akis::kare(int i)
 {
     if (i < 0 || i >= kareSayisi())
         return {};
-    if (!okuyucu || i < okunan)
+    if (i != gosterilen) {
+        if (size_t(i) < yamalar.size() && (i == 0 || i == gosterilen + 1))
+            yamaIle(i);
+        else if (!cozerek(i))
+            return {};
+    }
+    return sonKare;
+}
+
+// Frame i as the first pass left it: frame 0 whole, a later frame as its
+// change over the frame before it.
+void GifAnimator::Akis::yamaIle(int i)
+{
+    if (i == 0)
+        sonKare = yamalar[0];
+    else
+        yamayiKoy(sonKare, degisenAlanlar[size_t(i)].topLeft(), yamalar[size_t(i)]);
+    gosterilen = i;
+}
+
+// Frame i decoded by Qt. The first time a frame goes by, its change is kept,
+// so that later passes compose it from memory instead of decoding it again.
+bool GifAnimator::Akis::cozerek(int i)
+{
+    if (!okuyucu || i <= okunan)
         bastan();
     while (okunan < i) {
         QImage resim;
         if (!okuyucu->read(&resim)) {
             gecikmeler.resize(size_t(okunan + 1));
-            return {};
+            return false;
         }
+        ++okunan;
         // Qt gives an opaque picture as RGB32, one with transparency as ARGB32.
         sonKare = resim.hasAlphaChannel() ? resim.convertToFormat(QImage::Format_ARGB32_Premultiplied) : resim;
-        ++okunan;
+        if (size_t(okunan) == yamalar.size())
+            yamalar.push_back(okunan == 0 ? sonKare : kucukYama(sonKare.copy(degisenAlanlar[size_t(okunan)])));
     }
-    return sonKare;
+    gosterilen = i;
+    if (yamalar.size() == size_t(kareSayisi()))
+        okuyucu.reset(); // every frame is at hand
+    return true;
 }
 
 GifAnimator::GifAnimator(QWidget *parent)
@@ -207,6 +280,7 @@ GifAnimator::Akis *GifAnimator::kullanilacakAkis() const
 // decode it, that stream ends before it and the loop starts again.
 void GifAnimator::kareyiAl()
 {
+    tuval = QImage(); // let go of it first, so that the stream patches it where it is
     tuval = kullanilacakAkis()->kare(gecerliKare);
     if (tuval.isNull()) {
         gecerliKare = 0;

@@ -13,9 +13,10 @@ class QImageReader;
 
 // Plays an animated GIF endlessly from its first showing on, each frame for
 // its own delay (held between 50 ms and 10 s). Qt's GIF reader decodes and
-// composes the frames one at a time as the animation reaches them, the first
-// frame on an empty picture at every loop start; where no frame has painted,
-// the parent shows through. Only the frames the file holds whole are played,
+// composes the frames one at a time as the first pass reaches them; what each
+// frame changes is kept, and later passes are composed from that. Every pass
+// starts with the first frame on an empty picture; where no frame has
+// painted, the parent shows through. Only the frames the file holds whole are played,
 // so a file damaged part-way plays the frames before the damage. A
 // double-size variant, when there is one, is used on high-density screens and
 // drawn into the same logical area. Releasing the left mouse button over it
@@ -57,8 +58,8 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    // One GIF file: its frames' delays, read from its block structure, and
-    // Qt's reader, which stands after the frame it composed last.
+    // One GIF file: its frames' delays and areas, read from its block
+    // structure, and Qt's reader while a frame has not yet been decoded.
     class Akis {
     public:
         explicit Akis(const QByteArray &veri);
@@ -73,13 +74,18 @@ private:
 
     private:
         void bastan();
+        void yamaIle(int i);
+        bool cozerek(int i);
 
         QByteArray veri;
         QSize ekran;
-        std::vector<int> gecikmeler; // ms, already held to the allowed range
+        std::vector<int> gecikmeler;     // ms, already held to the allowed range
+        std::vector<QRect> degisenAlanlar; // where each frame differs from the one before
+        std::vector<QImage> yamalar;     // frame 0, then each later frame's area, once decoded
         QBuffer aygit;
         std::unique_ptr<QImageReader> okuyucu;
-        int okunan = -1;
+        int okunan = -1;    // the frame Qt's reader decoded last
+        int gosterilen = -1; // the frame in sonKare
         QImage sonKare;
     };
 
