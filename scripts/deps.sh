@@ -4,7 +4,7 @@
 
 run_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-qpa-plugins libgif-dev libxcb1-dev libxcb-randr0-dev libxcb-xinput-dev
+    qt6-base-dev qt6-qpa-plugins libxcb1-dev libxcb-randr0-dev libxcb-xinput-dev
     fonts-liberation2 qt6-translations-l10n
 )
 format_packages=(
@@ -13,6 +13,7 @@ format_packages=(
 test_packages=(
     "${run_packages[@]}"
     "${format_packages[@]}"
+    libgif-dev # the asset generator writes the GIFs with giflib
     xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick python3
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev

@@ -1,10 +1,11 @@
 #include "ui/gorunum.h"
 
-#include "ui/controls/varliksimgesi.h"
-
+#include <QBitmap>
 #include <QFile>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -57,6 +58,80 @@ QPixmap varlikResmi(const QString &dosya)
 
 namespace {
 
+// A picture file of the assets; with `zeminSaydam`, its background colour
+// (that of its bottom-left pixel) is masked out.
+QPixmap varlikResmiOku(const QString &dosya, bool zeminSaydam)
+{
+    QPixmap resim = varlikResmi(dosya);
+    if (zeminSaydam && !resim.isNull()) {
+        const QColor zemin = resim.toImage().pixelColor(0, resim.height() - 1);
+        resim.setMask(resim.createMaskFromColor(zemin, Qt::MaskInColor));
+    }
+    return resim;
+}
+
+// An asset picture as an icon that reads its double-size file only when a
+// high-density screen first asks for more than the 1x picture holds (reading
+// every one at start-up would make it 2 % slower). Which variant a size takes,
+// the scaling and the disabled look are QIcon's own.
+class VarlikSimgesi : public QIconEngine {
+public:
+    VarlikSimgesi(const QString &birKatDosyasi, const QString &ikiKatDosyasi, bool zeminSaydam)
+        : ikiKatDosyasi(ikiKatDosyasi)
+        , zeminSaydam(zeminSaydam)
+    {
+        const QPixmap birKat = varlikResmiOku(birKatDosyasi, zeminSaydam);
+        birKatBoyu = birKat.size();
+        simge.addPixmap(birKat);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        ikiKatGerekirse(rect.size() * painter->device()->devicePixelRatio());
+        simge.paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    // Sizes here are in device pixels, as QIcon asks its engine.
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        ikiKatGerekirse(size);
+        return simge.pixmap(size / scale, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return pixmap(size, mode, state).size();
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        ikiKatGerekirse(birKatBoyu * 2);
+        return simge.availableSizes(mode, state);
+    }
+    QString key() const override { return QStringLiteral("VarlikSimgesi"); }
+    QIconEngine *clone() const override { return new VarlikSimgesi(*this); }
+    bool isNull() override { return simge.isNull(); }
+
+private:
+    VarlikSimgesi(const VarlikSimgesi &) = default;
+
+    void ikiKatGerekirse(const QSize &boyut)
+    {
+        if (ikiKatDosyasi.isEmpty() || (boyut.width() <= birKatBoyu.width() && boyut.height() <= birKatBoyu.height()))
+            return;
+        simge.addPixmap(varlikResmiOku(ikiKatDosyasi, zeminSaydam));
+        ikiKatDosyasi.clear();
+    }
+
+    QString ikiKatDosyasi; // until it is read
+    bool zeminSaydam;
+    QSize birKatBoyu;
+    QIcon simge;
+};
+
+// The 1x file of a picture is an XPM or a PNG, its double-size variant always
+// a PNG, so Qt's own "@2x" lookup, which keeps the suffix, would not find it.
 QIcon varlikSimgesi(const QString &ad, bool zeminSaydam)
 {
     const QString temel = QStringLiteral(":/assets/") + ad;

@@ -776,10 +776,10 @@ void TestCerceve::kareBirlesimi_data()
     QTest::addColumn<int>("birakma"); // of the second frame
     QTest::addColumn<QRgb>("sutun2"); // top row, columns 2 and 4, after the third frame
     QTest::addColumn<QRgb>("sutun4");
-    QTest::newRow("leave in place") << int(DISPOSE_DO_NOT) << kirmizi << yesil;
-    QTest::newRow("unspecified") << int(DISPOSAL_UNSPECIFIED) << kirmizi << yesil;
-    QTest::newRow("restore to background") << int(DISPOSE_BACKGROUND) << saydam << saydam;
-    QTest::newRow("restore to previous") << int(DISPOSE_PREVIOUS) << kirmizi << saydam;
+    QTest::newRow("leave in place") << int(yerindeBirak) << kirmizi << yesil;
+    QTest::newRow("unspecified") << int(birakmaBelirsiz) << kirmizi << yesil;
+    QTest::newRow("restore to background") << int(zemineDon) << saydam << saydam;
+    QTest::newRow("restore to previous") << int(oncekineDon) << kirmizi << saydam;
 }
 
 void TestCerceve::kareBirlesimi()
@@ -804,6 +804,7 @@ void TestCerceve::kareBirlesimi()
     QCOMPARE(animasyon.resim().pixel(3, 3), kirmizi);
     QCOMPARE(animasyon.resim().pixel(5, 3), yesil);
     QCOMPARE(animasyon.resim().pixel(0, 0), kirmizi);
+    const QImage ikinci = animasyon.resim();
 
     // The third, after the second has been disposed of.
     animasyon.sonrakiKare();
@@ -813,6 +814,8 @@ void TestCerceve::kareBirlesimi()
     QCOMPARE(animasyon.resim().pixel(2, 0), sutun2);
     QCOMPARE(animasyon.resim().pixel(4, 0), sutun4);
 
+    const QImage ucuncu = animasyon.resim();
+
     // The loop starts again on an empty picture.
     animasyon.sonrakiKare();
     QCOMPARE(animasyon.kare(), 0);
@@ -821,6 +824,12 @@ void TestCerceve::kareBirlesimi()
     QCOMPARE(animasyon.resim().pixel(5, 3), saydam);
     QCOMPARE(degisim.count(), 3);
     QCOMPARE(degisim.last().first().toInt(), 0);
+
+    // The second pass, composed from what the first one kept, looks the same.
+    animasyon.sonrakiKare();
+    QCOMPARE(animasyon.resim(), ikinci);
+    animasyon.sonrakiKare();
+    QCOMPARE(animasyon.resim(), ucuncu);
 }
 
 void TestCerceve::hasarliDosya_data()
@@ -830,7 +839,7 @@ void TestCerceve::hasarliDosya_data()
 
     // The same frames written one, two and three at a time; without the
     // trailer byte the shorter files are the start of the longer ones.
-    const QList<OrnekKare> kareler = ucKare(DISPOSE_DO_NOT);
+    const QList<OrnekKare> kareler = ucKare(yerindeBirak);
     const QByteArray uc = ornekGif(QSize(6, 4), kareler);
     const QByteArray iki = ornekGif(QSize(6, 4), kareler.mid(0, 2)).chopped(1);
     const QByteArray bir = ornekGif(QSize(6, 4), kareler.mid(0, 1)).chopped(1);
@@ -840,29 +849,34 @@ void TestCerceve::hasarliDosya_data()
     QTest::newRow("cut inside the third frame") << uc.left((iki.size() + uc.size()) / 2) << 2;
     QTest::newRow("cut after the second frame") << iki << 2;
     QTest::newRow("cut inside the first frame") << bir.chopped(2) << 0;
+    // Whole, but its LZW code size (after the frame's 8-byte graphics control
+    // block and 10-byte descriptor) is more than any GIF may have.
+    QByteArray bozuk = uc;
+    bozuk[iki.size() + 18] = 13;
+    QTest::newRow("third frame unreadable") << bozuk << 2;
     QTest::newRow("no GIF") << QByteArray("GIF89a?") << 0;
 }
 
-// A damaged file plays the frames before the damage, and loops over them.
+// A damaged file plays the frames before the damage, and loops over them
+// (Qt's reader would also hand out the frame that a cut runs through).
 void TestCerceve::hasarliDosya()
 {
     QFETCH(QByteArray, veri);
     QFETCH(int, okunanKareler);
     GifAnimator animasyon;
     QCOMPARE(animasyon.yukle(veri), okunanKareler > 0);
-    QCOMPARE(animasyon.kareSayisi(), okunanKareler);
-    if (okunanKareler == 0)
-        return;
     for (int i = 1; i <= okunanKareler; ++i) {
         animasyon.sonrakiKare();
         QCOMPARE(animasyon.kare(), i % okunanKareler);
     }
-    QCOMPARE(animasyon.resim().pixel(0, 0), kirmizi);
+    QCOMPARE(animasyon.kareSayisi(), okunanKareler);
+    if (okunanKareler > 0)
+        QCOMPARE(animasyon.resim().pixel(0, 0), kirmizi);
 }
 
 void TestCerceve::bosYerlerPencereyiGosterir()
 {
-    AnimasyonSahnesi sahne(ucKareliOrnek(DISPOSE_DO_NOT, 2000));
+    AnimasyonSahnesi sahne(ucKareliOrnek(yerindeBirak, 2000));
     sahne.animasyon->resize(sahne.animasyon->resimBoyu());
     sahne.zemin.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sahne.zemin));
@@ -873,15 +887,19 @@ void TestCerceve::bosYerlerPencereyiGosterir()
     QCOMPARE(resim.pixelColor(yer + QPoint(6, 0)), QColor(Qt::white));
 }
 
+// Delays of 0, 10 and 30 ms are held for 50 ms (Qt's reader reads the first
+// two as 100 ms and leaves the third at 30 ms), 20 s for 10 s.
 void TestCerceve::gecikmeSiniri()
 {
-    const QByteArray gif = ornekGif(QSize(2, 2), {duzKare(QRect(0, 0, 2, 2), 'k', 0), duzKare(QRect(0, 0, 2, 2), 'y', 0),
+    const QByteArray gif = ornekGif(QSize(2, 2), {duzKare(QRect(0, 0, 2, 2), 'k', 0), duzKare(QRect(0, 0, 2, 2), 'y', 1),
+                                                  duzKare(QRect(0, 0, 2, 2), 'b', 3),
                                                   duzKare(QRect(0, 0, 2, 2), 'm', 2000)});
     AnimasyonSahnesi sahne(gif);
     GifAnimator *animasyon = sahne.animasyon;
     QCOMPARE(animasyon->gecikme(0), 50);
     QCOMPARE(animasyon->gecikme(1), 50);
-    QCOMPARE(animasyon->gecikme(2), 10000);
+    QCOMPARE(animasyon->gecikme(2), 50);
+    QCOMPARE(animasyon->gecikme(3), 10000);
 
     QElapsedTimer saat;
     QList<qint64> anlar;
@@ -893,14 +911,15 @@ void TestCerceve::gecikmeSiniri()
     saat.start();
     sahne.zemin.show();
     QTest::qWait(600);
-    QCOMPARE(kareler, (QList<int>{1, 2}));
+    QCOMPARE(kareler, (QList<int>{1, 2, 3}));
     QVERIFY2(anlar[0] >= 45, "a frame of no delay was not held for 50 ms");
-    QVERIFY2(anlar[1] - anlar[0] >= 45, "a frame of no delay was not held for 50 ms");
+    QVERIFY2(anlar[1] - anlar[0] >= 45, "a frame of 10 ms was not held for 50 ms");
+    QVERIFY2(anlar[2] - anlar[1] >= 45, "a frame of 30 ms was not held for 50 ms");
 }
 
 void TestCerceve::zamanlaIlerler()
 {
-    AnimasyonSahnesi sahne(ucKareliOrnek(DISPOSE_DO_NOT));
+    AnimasyonSahnesi sahne(ucKareliOrnek(yerindeBirak));
     GifAnimator *animasyon = sahne.animasyon;
     QList<int> kareler;
     connect(animasyon, &GifAnimator::kareDegisti, animasyon, [&](int kare) { kareler << kare; });
@@ -926,7 +945,7 @@ void TestCerceve::zamanlaIlerler()
 
 void TestCerceve::modalAcikkenIlerler()
 {
-    AnimasyonSahnesi sahne(ucKareliOrnek(DISPOSE_DO_NOT));
+    AnimasyonSahnesi sahne(ucKareliOrnek(yerindeBirak));
     sahne.zemin.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sahne.zemin));
     GifAnimator *logo = cetvelf->RxGIFAnimator1;

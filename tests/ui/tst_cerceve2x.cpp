@@ -7,7 +7,9 @@
 
 #include "ui/controls/gifanimator.h"
 #include "ui/controls/roundbutton.h"
+#include "ui/gorunum.h"
 
+#include <QIcon>
 #include <QTest>
 
 class TestCerceve2x : public QObject {
@@ -22,6 +24,7 @@ private slots:
     void logo();
     void kapatDugmesi();
     void hucreYazilari();
+    void resimlerinIkiKati();
 };
 
 void TestCerceve2x::initTestCase()
@@ -109,6 +112,16 @@ void TestCerceve2x::kapatDugmesi()
 void TestCerceve2x::hucreYazilari()
 {
     QCOMPARE(hucreYazisiFarkli(), QString());
+}
+
+// Qt's own lookup of a double-size file keeps the suffix: it finds
+// "logo_kucuk@2x.png" beside "logo_kucuk.png" but not "kitap@2x.png" beside
+// "kitap.xpm", which the windows' pictures pair themselves.
+void TestCerceve2x::resimlerinIkiKati()
+{
+    QCOMPARE(QIcon(":/assets/logo_kucuk.png").availableSizes(), (QList<QSize>{{50, 39}, {100, 78}}));
+    QCOMPARE(QIcon(":/assets/kitap.xpm").availableSizes(), QList<QSize>{QSize(16, 16)});
+    QCOMPARE(resim(QStringLiteral("kitap")).availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
 }
 
 int main(int argc, char *argv[])

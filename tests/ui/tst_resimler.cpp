@@ -2,7 +2,6 @@
 // belongs on every scale, masked backgrounds, and the style's disabled look.
 
 #include "app/uygulama.h"
-#include "ui/controls/varliksimgesi.h"
 #include "ui/gorunum.h"
 
 #include <QApplication>
@@ -53,7 +52,6 @@ private slots:
 
     void varyantlar_data();
     void varyantlar();
-    void ikiKatYoksa();
     void saydamZemin_data();
     void saydamZemin();
     void pasifGorunum();
@@ -96,19 +94,6 @@ void TestResimler::varyantlar()
         QPainter(&beklenen).drawImage(QRect(QPoint(), boyut), oran == 1 ? bir : iki);
         QCOMPARE(boyanmis(simge, boyut, oran), beklenen);
     }
-}
-
-// Without a double-size file the 1x picture serves every scale.
-void TestResimler::ikiKatYoksa()
-{
-    const QIcon simge(new VarlikSimgesi(QStringLiteral(":/assets/kitap.xpm"), QString(), false));
-    const QImage bir = dosyadan(QStringLiteral(":/assets/kitap.xpm"));
-    QCOMPARE(simge.availableSizes(), QList<QSize>{QSize(16, 16)});
-    QCOMPARE(resmi(simge.pixmap(QSize(16, 16), 2.0)), bir);
-    // Painted, each pixel becomes a 2 x 2 block.
-    QImage beklenen = zemin(QSize(16, 16), 2.0);
-    QPainter(&beklenen).drawImage(QRect(0, 0, 16, 16), bir.scaled(32, 32));
-    QCOMPARE(boyanmis(simge, QSize(16, 16), 2.0), beklenen);
 }
 
 void TestResimler::saydamZemin_data()

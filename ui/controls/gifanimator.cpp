@@ -1,13 +1,11 @@
 #include "ui/controls/gifanimator.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QTimerEvent>
 
-#include <gif_lib.h>
-
 #include <algorithm>
-#include <climits>
 #include <cstring>
 
 namespace {
@@ -15,32 +13,127 @@ namespace {
 constexpr int enKisaGecikme = 50;    // ms
 constexpr int enUzunGecikme = 10000; // ms
 
-// giflib reads the GIF through this, from bytes in memory.
-struct Okuyucu {
+// Walks the blocks of a GIF in memory; every read is checked against its end.
+class BlokOkuyucu {
+public:
+    explicit BlokOkuyucu(const QByteArray &veri)
+        : veri(veri)
+    {
+    }
+
+    bool yeter(qsizetype n) const { return konum + n <= veri.size(); }
+    // The byte, and the little-endian 16-bit word, at `i` past the position (inside yeter()).
+    int bayt(qsizetype i) const { return uchar(veri[konum + i]); }
+    int kelime(qsizetype i) const { return bayt(i) | bayt(i + 1) << 8; }
+
+    bool atla(qsizetype n)
+    {
+        if (!yeter(n))
+            return false;
+        konum += n;
+        return true;
+    }
+
+    // Skips a chain of data sub-blocks and the empty block that ends it.
+    bool altBloklariAtla()
+    {
+        while (yeter(1)) {
+            const int uzunluk = bayt(0);
+            if (!atla(1 + uzunluk))
+                return false;
+            if (uzunluk == 0)
+                return true;
+        }
+        return false;
+    }
+
+private:
     const QByteArray &veri;
     qsizetype konum = 0;
 };
 
-int oku(GifFileType *gif, GifByteType *hedef, int istenen)
+// The size of a colour table that a flags byte announces, in bytes.
+int renkTablosuBoyu(int bayraklar)
 {
-    auto *okuyucu = static_cast<Okuyucu *>(gif->UserData);
-    const int n = int(std::min<qsizetype>(istenen, okuyucu->veri.size() - okuyucu->konum));
-    std::memcpy(hedef, okuyucu->veri.constData() + okuyucu->konum, size_t(n));
-    okuyucu->konum += n;
-    return n;
+    return bayraklar & 0x80 ? 3 << ((bayraklar & 0x07) + 1) : 0;
 }
 
-QList<QRgb> renkTablosu(const ColorMapObject *harita)
+// A GIF's screen size and the frames it holds whole, from its blocks alone
+// (no pixel is decoded). Qt's reader would hand out a frame that the end of
+// the file cuts short, and reads delays under 20 ms as 100 ms; the animation
+// plays neither.
+struct KareBilgisi {
+    int gecikme = 0; // 1/100 s
+    int birakma = 0; // disposal method
+    QRect alan;
+};
+struct GifYapisi {
+    QSize ekran;
+    std::vector<KareBilgisi> kareler;
+};
+
+GifYapisi gifYapisi(const QByteArray &veri)
 {
-    QList<QRgb> renkler;
-    if (!harita)
-        return renkler;
-    renkler.reserve(harita->ColorCount);
-    for (int i = 0; i < harita->ColorCount; ++i) {
-        const GifColorType &renk = harita->Colors[i];
-        renkler << qRgb(renk.Red, renk.Green, renk.Blue);
+    GifYapisi yapi;
+    BlokOkuyucu okuyucu(veri);
+    if (!(veri.startsWith("GIF87a") || veri.startsWith("GIF89a")) || !okuyucu.atla(6) || !okuyucu.yeter(7))
+        return yapi;
+    const QSize ekran(okuyucu.kelime(0), okuyucu.kelime(2));
+    if (ekran.isEmpty() || !okuyucu.atla(7 + renkTablosuBoyu(okuyucu.bayt(4))))
+        return yapi;
+    yapi.ekran = ekran;
+
+    KareBilgisi kare; // the next frame's, from its graphics control block
+    while (okuyucu.yeter(1)) {
+        if (okuyucu.bayt(0) == 0x21 && okuyucu.yeter(3)) {
+            // An extension: its label, then sub-blocks.
+            if (okuyucu.bayt(1) == 0xF9 && okuyucu.bayt(2) >= 4 && okuyucu.yeter(7)) {
+                kare.birakma = okuyucu.bayt(3) >> 2 & 0x07;
+                kare.gecikme = okuyucu.kelime(4);
+            }
+            if (!okuyucu.atla(2) || !okuyucu.altBloklariAtla())
+                break;
+        } else if (okuyucu.bayt(0) == 0x2C && okuyucu.yeter(10)) {
+            // A frame: its descriptor, colours, LZW code size and data.
+            kare.alan = QRect(okuyucu.kelime(1), okuyucu.kelime(3), okuyucu.kelime(5), okuyucu.kelime(7));
+            if (kare.alan.isEmpty() || !okuyucu.atla(10 + renkTablosuBoyu(okuyucu.bayt(9)) + 1)
+                || !okuyucu.altBloklariAtla())
+                break;
+            yapi.kareler.push_back(kare);
+            kare = KareBilgisi();
+        } else {
+            break; // the trailer, or damage
+        }
     }
-    return renkler;
+    return yapi;
+}
+
+// A frame's change, held as 8-bit colour indices where that loses nothing
+// (an opaque GIF frame has at most 256 colours).
+QImage kucukYama(const QImage &yama)
+{
+    if (yama.hasAlphaChannel())
+        return yama;
+    const QImage indeksli = yama.convertToFormat(QImage::Format_Indexed8);
+    return indeksli.colorCount() < 256 ? indeksli : yama;
+}
+
+// Copies a patch into a 32-bit picture at `yer`, row by row: a painter
+// would take several times as long as all the rest of a tick.
+void yamayiKoy(QImage &resim, QPoint yer, const QImage &yama)
+{
+    const QList<QRgb> renkler = yama.colorTable();
+    const int genislik = yama.width();
+    for (int y = 0; y < yama.height(); ++y) {
+        auto *hedef = reinterpret_cast<QRgb *>(resim.scanLine(yer.y() + y)) + yer.x();
+        const uchar *kaynak = yama.constScanLine(y);
+        if (renkler.isEmpty()) {
+            std::memcpy(hedef, kaynak, size_t(genislik) * sizeof(QRgb));
+            continue;
+        }
+        for (int x = 0; x < genislik; ++x)
+            hedef[x] = renkler[kaynak[x]];
+    }
 }
 
 QByteArray dosyaIcerigi(const QString &dosya)
@@ -58,6 +151,84 @@ QString ikiKatAdi(const QString &dosya)
 
 } // namespace
 
+GifAnimator::Akis::Akis(const QByteArray &veri)
+    : veri(veri)
+{
+    const GifYapisi yapi = gifYapisi(veri);
+    ekran = yapi.ekran;
+    const QRect tum(QPoint(0, 0), ekran);
+    for (size_t i = 0; i < yapi.kareler.size(); ++i) {
+        gecikmeler.push_back(std::clamp(yapi.kareler[i].gecikme * 10, enKisaGecikme, enUzunGecikme));
+        // A frame changes its own rectangle, and the one the frame before it
+        // restores to the background or to what it covered.
+        const bool oncekiSilinir = i > 0 && (yapi.kareler[i - 1].birakma == 2 || yapi.kareler[i - 1].birakma == 3);
+        const QRect alan = i == 0 ? tum : yapi.kareler[i].alan | (oncekiSilinir ? yapi.kareler[i - 1].alan : QRect());
+        degisenAlanlar.push_back(alan & tum);
+    }
+    aygit.setBuffer(&this->veri);
+}
+
+GifAnimator::Akis::~Akis() = default;
+
+void GifAnimator::Akis::bastan()
+{
+    okuyucu.reset();
+    aygit.close();
+    aygit.open(QIODevice::ReadOnly);
+    // The format is named, and not guessed, so that Qt asks no other image plugin.
+    okuyucu = std::make_unique<QImageReader>(&aygit, "gif");
+    okuyucu->setAutoDetectImageFormat(false);
+    okunan = -1;
+}
+
+QImage GifAnimator::Akis::kare(int i)
+{
+    if (i < 0 || i >= kareSayisi())
+        return {};
+    if (i != gosterilen) {
+        if (size_t(i) < yamalar.size() && (i == 0 || i == gosterilen + 1))
+            yamaIle(i);
+        else if (!cozerek(i))
+            return {};
+    }
+    return sonKare;
+}
+
+// Frame i as the first pass left it: frame 0 whole, a later frame as its
+// change over the frame before it.
+void GifAnimator::Akis::yamaIle(int i)
+{
+    if (i == 0)
+        sonKare = yamalar[0];
+    else
+        yamayiKoy(sonKare, degisenAlanlar[size_t(i)].topLeft(), yamalar[size_t(i)]);
+    gosterilen = i;
+}
+
+// Frame i decoded by Qt. The first time a frame goes by, its change is kept,
+// so that later passes compose it from memory instead of decoding it again.
+bool GifAnimator::Akis::cozerek(int i)
+{
+    if (!okuyucu || i <= okunan)
+        bastan();
+    while (okunan < i) {
+        QImage resim;
+        if (!okuyucu->read(&resim)) {
+            gecikmeler.resize(size_t(okunan + 1));
+            return false;
+        }
+        ++okunan;
+        // Qt gives an opaque picture as RGB32, one with transparency as ARGB32.
+        sonKare = resim.hasAlphaChannel() ? resim.convertToFormat(QImage::Format_ARGB32_Premultiplied) : resim;
+        if (size_t(okunan) == yamalar.size())
+            yamalar.push_back(okunan == 0 ? sonKare : kucukYama(sonKare.copy(degisenAlanlar[size_t(okunan)])));
+    }
+    gosterilen = i;
+    if (yamalar.size() == size_t(kareSayisi()))
+        okuyucu.reset(); // every frame is at hand
+    return true;
+}
+
 GifAnimator::GifAnimator(QWidget *parent)
     : QAbstractButton(parent)
 {
@@ -70,229 +241,67 @@ GifAnimator::GifAnimator(const QString &dosya, QWidget *parent)
     yukle(dosyaIcerigi(dosya), dosyaIcerigi(ikiKatAdi(dosya)));
 }
 
-// Reads a GIF one frame at a time, in file order.
-class GifAnimator::Cozucu {
-public:
-    explicit Cozucu(const QByteArray &gifVerisi)
-        : veri(gifVerisi)
-    {
-        int hata = 0;
-        gif = DGifOpen(&okuyucu, oku, &hata);
-        if (gif)
-            genelRenkler = renkTablosu(gif->SColorMap);
-    }
-    ~Cozucu()
-    {
-        int hata = 0;
-        if (gif)
-            DGifCloseFile(gif, &hata);
-    }
-    Cozucu(const Cozucu &) = delete;
-    Cozucu &operator=(const Cozucu &) = delete;
-
-    QSize boyut() const { return gif ? QSize(gif->SWidth, gif->SHeight) : QSize(); }
-
-    // The next frame; nothing at the end of the file or where it is damaged.
-    std::optional<Kare> sonraki()
-    {
-        GifRecordType tur = UNDEFINED_RECORD_TYPE;
-        while (gif && DGifGetRecordType(gif, &tur) == GIF_OK) {
-            if (tur == IMAGE_DESC_RECORD_TYPE)
-                return kareOku();
-            if (tur == TERMINATE_RECORD_TYPE || (tur == EXTENSION_RECORD_TYPE && !uzantiOku()))
-                break;
-        }
-        return std::nullopt;
-    }
-
-private:
-    // Keeps the graphics control block, which applies to the next frame.
-    bool uzantiOku()
-    {
-        int kod = 0;
-        GifByteType *blok = nullptr;
-        if (DGifGetExtension(gif, &kod, &blok) != GIF_OK)
-            return false;
-        if (kod == GRAPHICS_EXT_FUNC_CODE && blok)
-            DGifExtensionToGCB(blok[0], blok + 1, &denetim);
-        while (blok) {
-            if (DGifGetExtensionNext(gif, &blok) != GIF_OK)
-                return false;
-        }
-        return true;
-    }
-
-    std::optional<Kare> kareOku()
-    {
-        if (DGifGetImageDesc(gif) != GIF_OK)
-            return std::nullopt;
-        const GifImageDesc &tanim = gif->Image;
-        if (tanim.Width <= 0 || tanim.Height <= 0 || tanim.Width > INT_MAX / tanim.Height)
-            return std::nullopt;
-        Kare kare;
-        kare.alan = QRect(tanim.Left, tanim.Top, tanim.Width, tanim.Height);
-        kare.pikseller = QByteArray(qsizetype(tanim.Width) * tanim.Height, Qt::Uninitialized);
-        auto satir = [&](int y) { return reinterpret_cast<GifPixelType *>(kare.pikseller.data()) + qsizetype(y) * tanim.Width; };
-        if (tanim.Interlace) {
-            // Rows come in four passes: every 8th from 0, every 8th from 4, every 4th from 2, every 2nd from 1.
-            constexpr int ilk[] = {0, 4, 2, 1};
-            constexpr int adim[] = {8, 8, 4, 2};
-            for (int gecis = 0; gecis < 4; ++gecis) {
-                for (int y = ilk[gecis]; y < tanim.Height; y += adim[gecis]) {
-                    if (DGifGetLine(gif, satir(y), tanim.Width) != GIF_OK)
-                        return std::nullopt;
-                }
-            }
-        } else if (DGifGetLine(gif, satir(0), tanim.Width * tanim.Height) != GIF_OK) {
-            return std::nullopt;
-        }
-        kare.renkler = tanim.ColorMap ? renkTablosu(tanim.ColorMap) : genelRenkler;
-        kare.saydamRenk = denetim.TransparentColor;
-        kare.gecikme = std::clamp(denetim.DelayTime * 10, enKisaGecikme, enUzunGecikme);
-        kare.birakma = denetim.DisposalMode;
-        denetim = GraphicsControlBlock{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
-        return kare;
-    }
-
-    QByteArray veri;
-    Okuyucu okuyucu{veri};
-    GifFileType *gif = nullptr;
-    QList<QRgb> genelRenkler;
-    GraphicsControlBlock denetim{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
-};
-
-bool GifAnimator::Akis::kareHazir(size_t i)
-{
-    while (kareler.size() <= i && cozucu) {
-        if (std::optional<Kare> kare = cozucu->sonraki())
-            kareler.push_back(std::move(*kare));
-        else
-            cozucu.reset();
-    }
-    return i < kareler.size();
-}
-
-size_t GifAnimator::Akis::tumKareler()
-{
-    while (kareHazir(kareler.size())) {
-    }
-    return kareler.size();
-}
-
-GifAnimator::Akis GifAnimator::ac(const QByteArray &veri)
-{
-    Akis akis;
-    akis.cozucu = std::make_unique<Cozucu>(veri);
-    akis.boyut = akis.cozucu->boyut();
-    if (akis.boyut.isEmpty() || !akis.kareHazir(0))
-        return Akis{};
-    return akis;
-}
-
 GifAnimator::~GifAnimator() = default;
-
-int GifAnimator::kareSayisi() const
-{
-    return int(birKat.tumKareler());
-}
-
-int GifAnimator::gecikme(int i) const
-{
-    return birKat.kareHazir(size_t(i)) ? birKat.kareler[size_t(i)].gecikme : 0;
-}
 
 bool GifAnimator::yukle(const QByteArray &veri, const QByteArray &ikiKatVeri)
 {
-    birKat = ac(veri);
+    birKat = std::make_unique<Akis>(veri);
+    birKat->kare(0); // a first frame Qt cannot decode leaves nothing to play
     ikiKatVerisi = ikiKatVeri;
     ikiKat.reset();
 
     gecerliKare = 0;
     tuval = QImage();
-    oncekiAlan = QImage();
     tuvalinAkisi = nullptr;
-    if (!birKat.kareler.empty())
-        kareyeGetir(0);
+    if (kareSayisi() > 0)
+        kareyiAl();
     zamanlayici.stop();
     if (gosterildi)
         zamanlayiciyiKur();
     update();
-    return !birKat.kareler.empty();
+    return kareSayisi() > 0;
 }
 
-const GifAnimator::Akis &GifAnimator::ikiKatAkisi() const
+GifAnimator::Akis *GifAnimator::ikiKatAkisi() const
 {
-    if (!ikiKat) {
-        ikiKat = ikiKatVerisi.isEmpty() ? Akis{} : ac(ikiKatVerisi);
-        if (ikiKat->tumKareler() != birKat.tumKareler())
-            ikiKat = Akis{};
+    if (!ikiKat)
+        ikiKat = ikiKatVerisi.isEmpty() ? nullptr : std::make_unique<Akis>(ikiKatVerisi);
+    Akis *akis = ikiKat->get();
+    return akis && akis->kareSayisi() == kareSayisi() ? akis : nullptr;
+}
+
+GifAnimator::Akis *GifAnimator::kullanilacakAkis() const
+{
+    Akis *ikiKatli = devicePixelRatioF() > 1 ? ikiKatAkisi() : nullptr;
+    return ikiKatli ? ikiKatli : birKat.get();
+}
+
+// The current frame from the stream that suits the screen. Where Qt cannot
+// decode it, that stream ends before it and the loop starts again.
+void GifAnimator::kareyiAl()
+{
+    tuval = QImage(); // let go of it first, so that the stream patches it where it is
+    tuval = kullanilacakAkis()->kare(gecerliKare);
+    if (tuval.isNull()) {
+        gecerliKare = 0;
+        tuval = kullanilacakAkis()->kare(0);
     }
-    return *ikiKat;
-}
-
-const GifAnimator::Akis &GifAnimator::kullanilacakAkis() const
-{
-    return devicePixelRatioF() > 1 && ikiKatVar() ? *ikiKat : birKat;
-}
-
-// Composes frames 0 to hedef afresh from the stream that suits the screen.
-void GifAnimator::kareyeGetir(int hedef)
-{
-    const Akis &akis = kullanilacakAkis();
-    for (int i = 0; i <= hedef; ++i)
-        kareCiz(akis, i);
-    tuvalinAkisi = &akis;
-}
-
-// Draws frame i over the picture that frame i - 1 left behind.
-void GifAnimator::kareCiz(const Akis &akis, int i)
-{
-    if (i == 0) {
-        tuval = QImage(akis.boyut, QImage::Format_ARGB32_Premultiplied);
-        tuval.fill(Qt::transparent);
-    } else {
-        const Kare &onceki = akis.kareler[size_t(i - 1)];
-        const QRect oncekiYer = onceki.alan & tuval.rect();
-        QPainter painter(&tuval);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        if (onceki.birakma == DISPOSE_BACKGROUND)
-            painter.fillRect(oncekiYer, Qt::transparent);
-        else if (onceki.birakma == DISPOSE_PREVIOUS && !oncekiAlan.isNull())
-            painter.drawImage(oncekiYer.topLeft(), oncekiAlan);
-    }
-
-    const Kare &kare = akis.kareler[size_t(i)];
-    const QRect yer = kare.alan & tuval.rect();
-    oncekiAlan = kare.birakma == DISPOSE_PREVIOUS ? tuval.copy(yer) : QImage();
-    for (int y = yer.top(); y <= yer.bottom(); ++y) {
-        const auto *kaynak = reinterpret_cast<const uchar *>(kare.pikseller.constData())
-            + (y - kare.alan.top()) * kare.alan.width() + (yer.left() - kare.alan.left());
-        auto *hedef = reinterpret_cast<QRgb *>(tuval.scanLine(y)) + yer.left();
-        for (int x = 0; x < yer.width(); ++x) {
-            const int renk = kaynak[x];
-            if (renk != kare.saydamRenk && renk < kare.renkler.size())
-                hedef[x] = kare.renkler[renk];
-        }
-    }
+    tuvalinAkisi = kullanilacakAkis();
 }
 
 void GifAnimator::sonrakiKare()
 {
-    if (birKat.kareler.empty())
+    if (kareSayisi() == 0)
         return;
-    gecerliKare = birKat.kareHazir(size_t(gecerliKare) + 1) ? gecerliKare + 1 : 0;
-    const Akis &akis = kullanilacakAkis();
-    if (tuvalinAkisi == &akis)
-        kareCiz(akis, gecerliKare);
-    else
-        kareyeGetir(gecerliKare);
+    gecerliKare = gecerliKare + 1 < kareSayisi() ? gecerliKare + 1 : 0;
+    kareyiAl();
     update();
     emit kareDegisti(gecerliKare);
 }
 
 void GifAnimator::zamanlayiciyiKur()
 {
-    if (birKat.kareHazir(1))
+    if (kareSayisi() > 1)
         zamanlayici.start(gecikme(gecerliKare), Qt::CoarseTimer, this);
 }
 
@@ -317,10 +326,10 @@ void GifAnimator::timerEvent(QTimerEvent *event)
 
 void GifAnimator::paintEvent(QPaintEvent *)
 {
-    if (birKat.kareler.empty())
+    if (kareSayisi() == 0)
         return;
-    if (tuvalinAkisi != &kullanilacakAkis())
-        kareyeGetir(gecerliKare);
+    if (tuvalinAkisi != kullanilacakAkis())
+        kareyiAl();
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(QPoint(0, 0), resimBoyu()), tuval);

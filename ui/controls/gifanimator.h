@@ -2,21 +2,25 @@
 
 #include <QAbstractButton>
 #include <QBasicTimer>
+#include <QBuffer>
 #include <QImage>
-#include <QList>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
+class QImageReader;
+
 // Plays an animated GIF endlessly from its first showing on, each frame for
-// its own delay (held between 50 ms and 10 s). Each frame is decoded once,
-// when the animation first reaches it, and the frames are composed one after
-// the other as the animation runs, the first frame on an empty picture at
-// every loop start; where no frame has painted, the parent shows through. A
-// file damaged part-way plays the frames before the damage. A double-size
-// variant, when there is one, is used on high-density screens and drawn into
-// the same logical area. Releasing the left mouse button over it is a click.
+// its own delay (held between 50 ms and 10 s). Qt's GIF reader decodes and
+// composes the frames one at a time as the first pass reaches them; what each
+// frame changes is kept, and later passes are composed from that. Every pass
+// starts with the first frame on an empty picture; where no frame has
+// painted, the parent shows through. Only the frames the file holds whole are played,
+// so a file damaged part-way plays the frames before the damage. A
+// double-size variant, when there is one, is used on high-density screens and
+// drawn into the same logical area. Releasing the left mouse button over it
+// is a click.
 class GifAnimator : public QAbstractButton {
     Q_OBJECT
 
@@ -31,14 +35,14 @@ public:
     // variant that cannot be read or has another number of frames is left unused.
     bool yukle(const QByteArray &veri, const QByteArray &ikiKatVeri = {});
 
-    // The number of frames (reads them all).
-    int kareSayisi() const;
+    // The number of frames the file holds whole.
+    int kareSayisi() const { return birKat ? birKat->kareSayisi() : 0; }
     int kare() const { return gecerliKare; }
     // How long frame i (0 <= i < kareSayisi()) stays up, in ms.
-    int gecikme(int i) const;
+    int gecikme(int i) const { return birKat ? birKat->gecikme(i) : 0; }
     // The animation's size in logical pixels.
-    QSize resimBoyu() const { return birKat.boyut; }
-    bool ikiKatVar() const { return !ikiKatAkisi().kareler.empty(); }
+    QSize resimBoyu() const { return birKat ? birKat->boyut() : QSize(); }
+    bool ikiKatVar() const { return ikiKatAkisi() != nullptr; }
     // The picture of the current frame, at double size while that is in use.
     QImage resim() const { return tuval; }
 
@@ -54,45 +58,51 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    // One frame as decoded: palette indices inside its rectangle.
-    struct Kare {
-        QRect alan;
-        QByteArray pikseller; // alan.width() indices a row
-        QList<QRgb> renkler;
-        int saydamRenk = -1;  // index left unpainted, or -1
-        int gecikme = 0;      // ms, already held to the allowed range
-        int birakma = 0;      // GIF disposal method
-    };
-    class Cozucu;
-    struct Akis {
-        QSize boyut;
-        std::vector<Kare> kareler;          // the frames read so far
-        std::unique_ptr<Cozucu> cozucu;     // while more frames may follow
+    // One GIF file: its frames' delays and areas, read from its block
+    // structure, and Qt's reader while a frame has not yet been decoded.
+    class Akis {
+    public:
+        explicit Akis(const QByteArray &veri);
+        ~Akis();
 
-        // Reads up to frame i; false if the stream has no frame i.
-        bool kareHazir(size_t i);
-        // Reads every frame; their number.
-        size_t tumKareler();
+        QSize boyut() const { return ekran; }
+        int kareSayisi() const { return int(gecikmeler.size()); }
+        int gecikme(int i) const { return i >= 0 && i < kareSayisi() ? gecikmeler[size_t(i)] : 0; }
+        // Frame i composed over the frames before it. Null if Qt cannot
+        // decode it: the animation then ends before it.
+        QImage kare(int i);
+
+    private:
+        void bastan();
+        void yamaIle(int i);
+        bool cozerek(int i);
+
+        QByteArray veri;
+        QSize ekran;
+        std::vector<int> gecikmeler;     // ms, already held to the allowed range
+        std::vector<QRect> degisenAlanlar; // where each frame differs from the one before
+        std::vector<QImage> yamalar;     // frame 0, then each later frame's area, once decoded
+        QBuffer aygit;
+        std::unique_ptr<QImageReader> okuyucu;
+        int okunan = -1;    // the frame Qt's reader decoded last
+        int gosterilen = -1; // the frame in sonKare
+        QImage sonKare;
     };
 
-    // Opens a stream and reads its first frame.
-    static Akis ac(const QByteArray &veri);
-    const Akis &kullanilacakAkis() const;
-    // The double-size stream, decoded the first time a high-density screen asks for it.
-    const Akis &ikiKatAkisi() const;
-    void kareyeGetir(int hedef);
-    void kareCiz(const Akis &akis, int i);
+    Akis *kullanilacakAkis() const;
+    // The double-size stream, opened the first time a high-density screen
+    // asks for it; null where there is none fit to use.
+    Akis *ikiKatAkisi() const;
+    void kareyiAl();
     void zamanlayiciyiKur();
 
-    mutable Akis birKat;
+    std::unique_ptr<Akis> birKat;
     QByteArray ikiKatVerisi;
-    mutable std::optional<Akis> ikiKat;
+    mutable std::optional<std::unique_ptr<Akis>> ikiKat;
     int gecerliKare = 0;
-    // The picture composed up to gecerliKare from tuvalinAkisi, and the area
-    // that a "restore to previous" frame covered before it was drawn.
+    // The current frame's picture, and the stream it came from.
     QImage tuval;
     const Akis *tuvalinAkisi = nullptr;
-    QImage oncekiAlan;
     QBasicTimer zamanlayici;
     bool gosterildi = false;
 };
