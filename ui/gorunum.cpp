@@ -76,9 +76,9 @@ QPixmap varlikResmiOku(const QString &dosya, bool zeminSaydam)
 // the scaling and the disabled look are QIcon's own.
 class VarlikSimgesi : public QIconEngine {
 public:
-    VarlikSimgesi(const QString &birKatDosyasi, const QString &ikiKatDosyasi, bool zeminSaydam)
-        : ikiKatDosyasi(ikiKatDosyasi)
-        , zeminSaydam(zeminSaydam)
+    VarlikSimgesi(const QString &birKatDosyasi, const QString &ikiKatYolu, bool zeminiSaydamYap)
+        : ikiKatDosyasi(ikiKatYolu)
+        , zeminSaydam(zeminiSaydamYap)
     {
         const QPixmap birKat = varlikResmiOku(birKatDosyasi, zeminSaydam);
         birKatBoyu = birKat.size();

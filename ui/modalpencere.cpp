@@ -1,7 +1,5 @@
 #include "ui/modalpencere.h"
 
-#include "ui/cetvelu.h"
-
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QShowEvent>
@@ -127,7 +125,7 @@ void ModalPencere::FormShow()
 
 void ModalPencere::anaBasligiKopyala()
 {
-    setWindowTitle(cetvelf->windowTitle());
+    setWindowTitle(parentWidget()->window()->windowTitle());
 }
 
 void ModalPencere::showEvent(QShowEvent *event)

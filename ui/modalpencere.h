@@ -19,7 +19,7 @@ protected:
 
     // Runs each time the window is about to be shown, before it is placed.
     virtual void FormShow();
-    // Gives the window the main window's current title.
+    // Gives the window the current title of the main window, its parent.
     void anaBasligiKopyala();
 
     void showEvent(QShowEvent *event) override;

@@ -16,8 +16,8 @@ constexpr int enUzunGecikme = 10000; // ms
 // Walks the blocks of a GIF in memory; every read is checked against its end.
 class BlokOkuyucu {
 public:
-    explicit BlokOkuyucu(const QByteArray &veri)
-        : veri(veri)
+    explicit BlokOkuyucu(const QByteArray &dosya)
+        : veri(dosya)
     {
     }
 
@@ -151,8 +151,8 @@ QString ikiKatAdi(const QString &dosya)
 
 } // namespace
 
-GifAnimator::Akis::Akis(const QByteArray &veri)
-    : veri(veri)
+GifAnimator::Akis::Akis(const QByteArray &dosya)
+    : veri(dosya)
 {
     const GifYapisi yapi = gifYapisi(veri);
     ekran = yapi.ekran;

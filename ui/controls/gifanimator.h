@@ -62,7 +62,7 @@ private:
     // structure, and Qt's reader while a frame has not yet been decoded.
     class Akis {
     public:
-        explicit Akis(const QByteArray &veri);
+        explicit Akis(const QByteArray &dosya);
         ~Akis();
 
         QSize boyut() const { return ekran; }
