@@ -2,14 +2,18 @@
 
 #include <QLabel>
 
+// The look the caption boxes and panels share: a solid fill, a 1 px frame,
+// plain text in the given font and colour, no margin.
+void yaziKutusuBiciminiVer(QLabel *etiket, QColor zemin, const QFont &yazi, QColor yaziRengi);
+
 // A caption box: text on a solid fill inside a 1 px sunken edge.
 // Clicks with the left button are reported by clicked(). One that something
 // listens to is a button for assistive technology, with a "Press" action.
-class StaticText : public QLabel {
+class CaptionBox : public QLabel {
     Q_OBJECT
 
 public:
-    StaticText(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi,
+    CaptionBox(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi,
                Qt::Alignment hizalama, QWidget *parent = nullptr);
 
     // Reports a click, as the left mouse button does.
@@ -21,12 +25,4 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
-};
-
-// A panel: text centred both ways on a solid fill inside a 1 px raised edge.
-class Panel : public QLabel {
-    Q_OBJECT
-
-public:
-    Panel(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi, QWidget *parent = nullptr);
 };
