@@ -91,6 +91,17 @@ class Nesne:
     def role(self):
         return self.acc.getRoleName()
 
+    @property
+    def heard(self):
+        """The name as a screen reader says it: a label after the captions that label
+        it, anything else by its captions if it has any, else by its name."""
+        captions = [target.name for relation in self.acc.getRelationSet()
+                    if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                    for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+        if self.role == "label":
+            captions.append(self.name)
+        return " ".join(text for text in captions if text) or self.name
+
     def states(self):
         return self.acc.getState()
 
