@@ -14,7 +14,7 @@ test_packages=(
     "${run_packages[@]}"
     "${format_packages[@]}"
     xvfb xauth openbox xdotool x11-utils imagemagick python3
-    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca
     desktop-file-utils appstream dpkg-dev
     debhelper fakeroot lintian devscripts
 )
