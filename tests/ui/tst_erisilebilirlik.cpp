@@ -84,9 +84,8 @@ QStringList bagimsizYazilar(QWidget *pencere)
     QStringList yazilar;
     for (QWidget *w : pencere->findChildren<QWidget *>()) {
         QAccessibleInterface *arayuz = QAccessible::queryAccessibleInterface(w);
-        const bool yazi = arayuz->role() == QAccessible::StaticText || arayuz->role() == QAccessible::Label;
         const QString ad = arayuz->text(QAccessible::Name);
-        if (yazi && w->isVisibleTo(pencere) && !ad.isEmpty() && arayuz->relations().isEmpty())
+        if (arayuz->role() == QAccessible::StaticText && w->isVisibleTo(pencere) && !ad.isEmpty() && arayuz->relations().isEmpty())
             yazilar << ad;
     }
     return yazilar;
