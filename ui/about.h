@@ -6,7 +6,7 @@ class AutoSizeLabel;
 class BevelPanel;
 class FlatButton;
 class LinkLabel;
-class Picture;
+class ScaledPicture;
 class QAction;
 class QLabel;
 class QMessageBox;
@@ -37,7 +37,7 @@ public:
     AutoSizeLabel *srm;
     ScrollingPanel *SecretPanel1;
     ScrollingPanel *SecretPanel2;
-    Picture *Image2;
+    ScaledPicture *Image2;
     AutoSizeLabel *Label4;
     QLabel *Label5;
     LinkLabel *RxLabel1;

@@ -26,9 +26,9 @@ void FlatButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     QRect cerceve = rect();
     if (isDown())
-        kabartmaCiz(painter, cerceve, Kabartma::Cukur, palette());
+        inceKenarCiz(painter, cerceve, KenarTuru::Cukur, palette());
     else if (imlecUzerinde && isEnabled())
-        kabartmaCiz(painter, cerceve, Kabartma::Kabarik, palette());
+        inceKenarCiz(painter, cerceve, KenarTuru::Kabarik, palette());
 
     const int yaziGenisligi = fontMetrics().horizontalAdvance(text());
     const int yaziYuksekligi = fontMetrics().height();

@@ -7,11 +7,11 @@
 // listens to is a button for assistive technology, with a "Press" action.
 // One with a buddy is its caption for assistive technology: a screen reader
 // reads the buddy with it ("Atom Numarası 26").
-class StaticText : public QLabel {
+class CaptionBox : public QLabel {
     Q_OBJECT
 
 public:
-    StaticText(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi,
+    CaptionBox(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi,
                Qt::Alignment hizalama, QWidget *parent = nullptr);
 
     // Reports a click, as the left mouse button does.
@@ -26,9 +26,9 @@ protected:
 };
 
 // A panel: text centred both ways on a solid fill inside a 1 px raised edge.
-class Panel : public QLabel {
+class CaptionPanel : public QLabel {
     Q_OBJECT
 
 public:
-    Panel(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi, QWidget *parent = nullptr);
+    CaptionPanel(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi, QWidget *parent = nullptr);
 };
