@@ -116,7 +116,7 @@ void Tsabitf::degerleriKur()
         auto *etiket = adlandir(new AutoSizeLabel(yazi, Qt::yellow, GroupBox1),
                                 QStringLiteral("Label%1").arg(satir.etiketNo));
         etiket->move(satir.yer + etiketKaymasi);
-        etiket->altBaslikBagla(altBaslik);
+        altBaslik->setBuddy(etiket);          // a screen reader reads the value with its caption
         etiket->setFocusPolicy(Qt::TabFocus); // Tab reads the rows in this order
         this->*degerEtiketleri[satir.etiketNo] = etiket;
     }

@@ -1,12 +1,36 @@
 #include "ui/controls/autosizelabel.h"
 
+#include "ui/controls/erisim.h"
 #include "ui/gorunum.h"
 
 #include <QEvent>
 
+namespace {
+
+// The label as assistive technology sees it: named by its text alone, even
+// while that is empty, so that a caption box that labels it is read beside
+// it and never in its place.
+class AutoSizeLabelErisimi : public QAccessibleWidget {
+public:
+    AutoSizeLabelErisimi(AutoSizeLabel *etiket, QAccessible::Role rol)
+        : QAccessibleWidget(etiket, rol)
+    {
+    }
+
+    QString text(QAccessible::Text tur) const override
+    {
+        if (tur == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(tur);
+    }
+};
+
+} // namespace
+
 AutoSizeLabel::AutoSizeLabel(const QFont &yazi, QColor yaziRengi, QWidget *parent)
     : QLabel(parent)
 {
+    erisimTanit<AutoSizeLabel, AutoSizeLabelErisimi, QAccessible::StaticText>();
     renkVer(this, QPalette::WindowText, yaziRengi);
     setFont(yazi);
     setTextFormat(Qt::PlainText);
@@ -19,20 +43,7 @@ AutoSizeLabel::AutoSizeLabel(const QFont &yazi, QColor yaziRengi, QWidget *paren
 void AutoSizeLabel::setText(const QString &metin)
 {
     QLabel::setText(metin);
-    erisimAdiniYaz();
     boyutla();
-}
-
-void AutoSizeLabel::altBaslikBagla(const QLabel *baslik)
-{
-    altBaslik = baslik;
-    erisimAdiniYaz();
-}
-
-void AutoSizeLabel::erisimAdiniYaz()
-{
-    if (altBaslik)
-        setAccessibleName((altBaslik->text().trimmed() + QLatin1Char(' ') + text()).trimmed());
 }
 
 void AutoSizeLabel::boyutla()

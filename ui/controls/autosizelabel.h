@@ -16,18 +16,12 @@ public:
     // Hides QLabel::setText so that every caller's text resizes the label.
     void setText(const QString &metin);
 
-    // The caption box beside the label: assistive technology then hears the
-    // label as caption and text together ("Atom Numarası 26").
-    void altBaslikBagla(const QLabel *altBaslik);
-
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void boyutla();
-    void erisimAdiniYaz();
 
     bool olculecek = true;
-    const QLabel *altBaslik = nullptr;
 };

@@ -74,8 +74,16 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return yazi()->text();
+            return yazi()->text().trimmed(); // captions end in a space
         return QAccessibleWidget::text(t);
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation tur) const override
+    {
+        auto iliskiler = QAccessibleWidget::relations(tur);
+        if ((tur & QAccessible::Labelled) && yazi()->buddy())
+            iliskiler.append({QAccessible::queryAccessibleInterface(yazi()->buddy()), QAccessible::Labelled});
+        return iliskiler;
     }
 
     QStringList actionNames() const override

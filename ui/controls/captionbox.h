@@ -9,6 +9,8 @@ void yaziKutusuBiciminiVer(QLabel *etiket, QColor zemin, const QFont &yazi, QCol
 // A caption box: text on a solid fill inside a 1 px sunken edge.
 // Clicks with the left button are reported by clicked(). One that something
 // listens to is a button for assistive technology, with a "Press" action.
+// One with a buddy is its caption for assistive technology: a screen reader
+// reads the buddy with it ("Atom Numarası 26").
 class CaptionBox : public QLabel {
     Q_OBJECT
 
