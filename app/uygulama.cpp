@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr int ipucuGecikmesi = 500;  // ms from the pointer coming to rest
-constexpr int ipucuSuresi = 2500;    // ms a tip stays up
+constexpr int ipucuGecikmesi = 500; // ms from the pointer coming to rest
+constexpr int ipucuSuresi = 2500;   // ms a tip stays up
 
 class UygulamaStili : public QProxyStyle {
 public:

@@ -26,8 +26,7 @@ int main(int argc, char *argv[])
     pencere.setFixedSize(genislik, yukseklik);
     for (int i = 0; i < dugmeSayisi; ++i) {
         auto *dugme = new QPushButton(QString::number(i + 1), &pencere);
-        dugme->setGeometry(sol + adim * (i % sutunSayisi), ust + adim * (i / sutunSayisi),
-                           dugmeBoyu, dugmeBoyu);
+        dugme->setGeometry(sol + adim * (i % sutunSayisi), ust + adim * (i / sutunSayisi), dugmeBoyu, dugmeBoyu);
     }
     pencere.show();
     return QApplication::exec();

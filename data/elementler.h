@@ -35,10 +35,7 @@ inline constexpr int elementSayisi = 114;
 class ElementTablosu {
 public:
     ElementTablosu();
-    const ElementKaydi &operator[](int atomNo) const
-    {
-        return kayitlar[static_cast<std::size_t>(atomNo - 1)];
-    }
+    const ElementKaydi &operator[](int atomNo) const { return kayitlar[static_cast<std::size_t>(atomNo - 1)]; }
 
 private:
     std::array<ElementKaydi, elementSayisi> kayitlar;

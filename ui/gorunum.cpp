@@ -38,8 +38,7 @@ void yaziTipleriniEsle()
     };
     const Esleme eslemeler[] = {
         {msSansSerif, {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans")}},
-        {timesNewRoman,
-         {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman")}},
+        {timesNewRoman, {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman")}},
     };
     // A substitute is used only where the face itself is not installed; asking
     // the font database first would cost more than the whole start-up.

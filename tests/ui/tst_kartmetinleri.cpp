@@ -9,8 +9,8 @@
 
 #include "data/elementler.h"
 #include "ui/controls/autosizelabel.h"
-#include "ui/controls/etchedbox.h"
 #include "ui/controls/captionbox.h"
+#include "ui/controls/etchedbox.h"
 #include "ui/gorunum.h"
 #include "ui/sabitu.h"
 
@@ -161,8 +161,7 @@ void TestKartMetinleri::sayilarNoktali()
         gorulen = {sabitf->Label11->text(), sabitf->Label4->text(), sabitf->Label5->text()};
     };
     sabitf->elementGoster(1);
-    QCOMPARE(gorulen, (QStringList{"0.00008988 g/cm3", "1.00794 amu",
-                                   "-259.14 °C (14.009985 °K, -434.45203 °F)"}));
+    QCOMPARE(gorulen, (QStringList{"0.00008988 g/cm3", "1.00794 amu", "-259.14 °C (14.009985 °K, -434.45203 °F)"}));
 }
 
 QTEST_MAIN(TestKartMetinleri)

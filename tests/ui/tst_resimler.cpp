@@ -68,7 +68,8 @@ void TestResimler::varyantlar_data()
     QTest::addColumn<QString>("birKat");
     for (const char *ad : {"kitap", "kapi_yesil", "kapi_mavi", "tamam", "tamam_pasif", "panel_resmi"})
         QTest::newRow(ad) << ad << QStringLiteral(":/assets/%1.xpm").arg(QLatin1String(ad));
-    QTest::newRow("logo_kucuk") << "logo_kucuk" << ":/assets/logo_kucuk.png";
+    QTest::newRow("logo_kucuk") << "logo_kucuk"
+                                << ":/assets/logo_kucuk.png";
 }
 
 // 1x on normal screens, the double-size file on high-density ones, in the

@@ -24,8 +24,8 @@ void yaziKutusuBiciminiVer(QLabel *etiket, QColor zemin, const QFont &yazi, QCol
     etiket->setTextFormat(Qt::PlainText);
 }
 
-CaptionBox::CaptionBox(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi,
-                       Qt::Alignment hizalama, QWidget *parent)
+CaptionBox::CaptionBox(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi, Qt::Alignment hizalama,
+                       QWidget *parent)
     : QLabel(parent)
 {
     erisimiKur();
@@ -120,4 +120,3 @@ void erisimiKur()
 }
 
 } // namespace
-

@@ -15,8 +15,8 @@ class CaptionBox : public QLabel {
     Q_OBJECT
 
 public:
-    CaptionBox(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi,
-               Qt::Alignment hizalama, QWidget *parent = nullptr);
+    CaptionBox(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi, Qt::Alignment hizalama,
+               QWidget *parent = nullptr);
 
     // Reports a click, as the left mouse button does.
     void click();

@@ -14,8 +14,7 @@ void golgeliYaziCiz(QPainter &painter, const QRect &alan, Qt::Alignment hizalama
     painter.drawText(alan, bayraklar, metin);
 }
 
-ShadowLabel::ShadowLabel(const QString &metin, const QFont &yazi, QColor renk, Qt::Alignment hizalama,
-                         QWidget *parent)
+ShadowLabel::ShadowLabel(const QString &metin, const QFont &yazi, QColor renk, Qt::Alignment hizalama, QWidget *parent)
     : QLabel(metin, parent)
 {
     renkVer(this, QPalette::WindowText, renk);

@@ -4,7 +4,7 @@
 #include <qdrawutil.h>
 
 namespace {
-constexpr int ustBosluk = 2;   // gap between the window above and the panels
+constexpr int ustBosluk = 2;    // gap between the window above and the panels
 constexpr int bolmeAraligi = 2; // gap between two panels
 constexpr int yaziBoslugu = 2;  // text inset inside a panel
 } // namespace
