@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the benchmark: a bare Qt Widgets window of the main
 // window's size with 114 plain push buttons on the same cell pitch.
 

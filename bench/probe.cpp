@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watches a program's windows from outside, through the X server: when its
 // window is mapped and first painted in full, and which rectangles of its
 // windows are drawn while it idles. The X DAMAGE extension reports every

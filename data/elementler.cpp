@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in element table.
 //
 // Texts are UTF-8. The names, symbols, classes, crystal structures, times of

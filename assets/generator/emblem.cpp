@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ZENTORA emblem: a slanted letter Z built from three solid pieces (two
 // deep-blue bars and an orange diagonal) with a small globe at its lower
 // right, where the lower bar ends. The Z is drawn with QPainter; the globe is

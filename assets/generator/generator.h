@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cetvel_asset_generator: draws the program's generated pictures (see
 // assets/README.md). Everything here is deterministic: the same build draws
 // the same pixels on every run.

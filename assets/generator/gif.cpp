@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes an animation as GIF89a with giflib: one global colour table of at
 // most 255 colours (a deterministic median cut; the most frequent colours are
 // kept exactly) plus one transparent index, the first frame whole, the later

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cetvel_asset_generator ASSETS_DIR
 //
 // Regenerates the generated pictures in ASSETS_DIR (the repository's assets/

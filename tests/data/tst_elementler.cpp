@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the built-in element table and its number forms.
 //
 // The expected fixed texts (the name list, the class, structure and discovery

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class text catalogue: its ten entries, their titles and lines, and the
 // lookup by class name.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about window: what every showing prepares, the keys and the two views,
 // every way of closing, the links, the keyboard focus and what a screen
 // reader finds, the message for an address nothing opens, and the look of

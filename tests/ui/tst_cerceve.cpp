@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of the main window around the cells: title bar, group headers,
 // period labels, legends, lines, close button, logo and status bar.
 

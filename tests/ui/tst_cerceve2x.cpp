@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The logo, the close button and the cells on a high-density screen
 // (everything scaled by two): the double-size animation is drawn into the
 // same logical area.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the cell table, the cells' look and clicks, the window set
 // and its titles.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology reads from each window: every button has a name,
 // every tool tip begins its description, and the custom-painted controls
 // name what they show.

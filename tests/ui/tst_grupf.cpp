@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class window: its controls, the class display (also from the element
 // card's details command) and the stack of modal windows card + class window.
 

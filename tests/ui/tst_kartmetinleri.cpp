@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the element table fits on the element card. A value label is
 // as wide as its text in the card's own font; it must end inside the value
 // area's frame (right column) or before the right column's caption boxes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window from the keyboard: the cursor's moves, typing to find an
 // element, Return and Space, the cursor's mark, and what assistive technology
 // is told as the cursor moves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While a modal window is up, nothing of the windows below it can be worked:
 // not by assistive technology's "Press" action, not by a programmatic
 // click, not by their keys. No window opens, nothing closes, no second modal

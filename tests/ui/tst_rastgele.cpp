@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random walk over whatever window is on top: clicks and keys,
 // minimising and restoring, with the rules of the window stack checked after
 // every step. The seed is printed;

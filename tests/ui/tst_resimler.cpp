@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the assets as the windows get them: each variant where it
 // belongs on every scale, masked backgrounds, and the style's disabled look.
 

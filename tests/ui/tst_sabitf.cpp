@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element card: what the element display writes, where every control
 // stands and how it looks, its tool bar and its close command.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scrolling panel: its geometry, line height and end offset, starting and
 // stopping, what a tick repaints, and the endless loop, on the about window's
 // two panels and on panels made for a case.
