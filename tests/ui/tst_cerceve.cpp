@@ -825,8 +825,6 @@ void TestCerceve::uzunYaziKisalir()
 void TestCerceve::logoVarligi()
 {
     GifAnimator *logo = cetvelf->RxGIFAnimator1;
-    if (logo->kareSayisi() == 0)
-        QSKIP("the logo animation is not among the assets yet");
     QCOMPARE(logo->kareSayisi(), 36);
     QCOMPARE(logo->resimBoyu(), QSize(93, 80));
     QVERIFY(logo->ikiKatVar());

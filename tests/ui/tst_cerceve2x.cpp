@@ -109,8 +109,9 @@ void TestCerceve2x::kapatDugmesi()
     QVERIFY(cetvelf->isVisible());
 }
 
-// On this scale too the captions look as Qt's text layout draws them
-// (kerned pairs such as "Te" included).
+// On this scale too the captions look as Qt's text layout draws them:
+// kerned pairs such as "Te" move by a device pixel here, which drawing the
+// captions glyph by glyph, as the cells do at 1x, would lose.
 void TestCerceve2x::hucreYazilari()
 {
     QCOMPARE(hucreYazisiFarkli(), QString());

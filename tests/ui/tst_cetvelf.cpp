@@ -85,6 +85,11 @@ QPoint yerBeklenen(int n)
     return {};
 }
 
+// Where the columns and rows of cells start, as the window is drawn.
+constexpr int sutunSollari[18] = {63,  102, 141, 180, 219, 258, 297, 336, 375,
+                                  414, 453, 492, 531, 570, 609, 648, 687, 726};
+constexpr int satirUstleri[9] = {77, 116, 155, 194, 233, 272, 311, 371, 410};
+
 const QMap<int, QString> ozelIpuclari{{13, "Aliminyum"},  {54, "Xenon"},    {59, "Praseodiyum"},
                                       {64, "Gadolinyum"}, {87, "Fransium"}, {89, "Aktinium"}};
 
@@ -116,12 +121,8 @@ void TestCetvelf::hucreTablosu()
     QCOMPARE(kayit.Hal, hal);
 
     CellButton *dugme = cetvelf->hucre(n);
-    QCOMPARE(dugme->geometry(),
-             QRect(63 + 39 * (kayit.Sutun - 1),
-                   kayit.Satir == 8       ? 371
-                       : kayit.Satir == 9 ? 410
-                                          : 77 + 39 * (kayit.Satir - 1),
-                   35, 35));
+    const QPoint yer = yerBeklenen(n);
+    QCOMPARE(dugme->geometry(), QRect(sutunSollari[yer.x() - 1], satirUstleri[yer.y() - 1], 35, 35));
     QCOMPARE(dugme->ustSatir(), QString::number(n));
     QCOMPARE(dugme->text(), QString::number(n) + "\r\n" + QString::fromUtf8(kayit.Sembol.data(), kayit.Sembol.size()));
     const QString ipucu = ozelIpuclari.value(n, QString::fromUtf8(kayit.Ipucu.data(), kayit.Ipucu.size()));
