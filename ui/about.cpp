@@ -15,7 +15,6 @@
 #include <QDesktopServices>
 #include <QHideEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -33,6 +32,7 @@ const QColor gumus(0xC0, 0xC0, 0xC0);
 const QColor siyah(0x00, 0x00, 0x00);
 
 const QString marka = QStringLiteral("ZENTORA");
+constexpr int markaBoslugu = 2; // at least between the brand name and the links
 const QString firmaAdi = marka + QStringLiteral(" Yazılım Ltd. Şti.");
 
 QStringList bilgiSatirlari()
@@ -158,6 +158,7 @@ TAboutF::TAboutF(QWidget *parent)
     RxLabel3->setGeometry(1, 27, 291, 26);
     srm->setText(QStringLiteral("srm"));
     srm->move(256, 55);
+    srm->enGenisligiVer(Panel1->width() - 1 - srm->x());
 
     const QIcon panelResmi = saydamZeminliResim(QStringLiteral("panel_resmi"));
     SecretPanel1 = new ScrollingPanel(bilgiPaneliGorunumu(panelResmi), bilgiSatirlari(), Panel1);
@@ -175,7 +176,9 @@ TAboutF::TAboutF(QWidget *parent)
     Label4->move(56, 208);
 
     const QSize firmaKutusu(115, 13);
-    Label5 = new FittingLabel(firmaAdi, msSansSerif, 11, 8, Panel1);
+    Label5 = new FittingLabel(firmaAdi, Panel1);
+    Label5->setFont(yaziTipi(msSansSerif, 11));
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     renkVer(Label5, QPalette::WindowText, bordo);
     Label5->setGeometry(QRect(QPoint(59, 232), firmaKutusu));
 
@@ -204,7 +207,8 @@ TAboutF::TAboutF(QWidget *parent)
 }
 
 // The links stand in one column. Where the wider address would run past the
-// panel's edge, the column moves left just enough to show it whole.
+// panel's edge, the column moves left just enough to show it whole; the brand
+// name beside it keeps clear of it.
 void TAboutF::baglantiSutunuSigdir()
 {
     const int sag = Panel1->width() - 1; // inside the panel's edge
@@ -212,6 +216,7 @@ void TAboutF::baglantiSutunuSigdir()
     const int sol = std::min(RxLabel1->x(), sag - genislik);
     RxLabel1->move(sol, RxLabel1->y());
     RxLabel2->move(sol, RxLabel2->y());
+    Label4->enGenisligiVer(sol - markaBoslugu - Label4->x());
 }
 
 void TAboutF::FormShow()

@@ -5,10 +5,10 @@
 class AutoSizeLabel;
 class BevelPanel;
 class FlatButton;
+class FittingLabel;
 class LinkLabel;
 class Picture;
 class QAction;
-class QLabel;
 class QMessageBox;
 class QUrl;
 class ScrollingPanel;
@@ -39,7 +39,7 @@ public:
     ScrollingPanel *SecretPanel2;
     Picture *Image2;
     AutoSizeLabel *Label4;
-    QLabel *Label5;
+    FittingLabel *Label5;
     LinkLabel *RxLabel1;
     LinkLabel *RxLabel2;
     FlatButton *SpeedButton1;

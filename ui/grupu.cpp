@@ -60,6 +60,7 @@ Tgrupf::Tgrupf(const ImageList &kartResimleri, QWidget *parent)
     Label1->altBaslikBagla(StaticText1);
 
     metinAlaniniKur();
+    Label1->enGenisligiVer(Memo1->geometry().right() + 1 - Label1->x()); // as wide as the text area reaches
     Memo1->setAccessibleName(StaticText2->text().trimmed());
 
     StatusBar1 = adlandir(new StatusBar(this), QStringLiteral("StatusBar1"));

@@ -7,7 +7,6 @@
 class Panel;
 class QAction;
 class GroupBox;
-class QLabel;
 class StatusBar;
 class ToolBar;
 class ToolButton;
@@ -31,7 +30,7 @@ public:
     ToolButton *ToolButton1;
     ToolButton *ToolButton2;
     Panel *Panel1;
-    QLabel *Label2;
+    FittingLabel *Label2;
     GroupBox *GroupBox1;
     AutoSizeLabel *Label1;
     AutoSizeLabel *Label3;

@@ -2,14 +2,11 @@
 
 #include "ui/gorunum.h"
 
-#include <QEvent>
-
 AutoSizeLabel::AutoSizeLabel(const QFont &yazi, QColor yaziRengi, QWidget *parent)
-    : QLabel(parent)
+    : FittingLabel(QString(), parent)
 {
     renkVer(this, QPalette::WindowText, yaziRengi);
     setFont(yazi);
-    setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setMargin(0);
     setIndent(0);
@@ -18,9 +15,14 @@ AutoSizeLabel::AutoSizeLabel(const QFont &yazi, QColor yaziRengi, QWidget *paren
 
 void AutoSizeLabel::setText(const QString &metin)
 {
-    QLabel::setText(metin);
+    FittingLabel::setText(metin);
     erisimAdiniYaz();
-    boyutla();
+}
+
+void AutoSizeLabel::enGenisligiVer(int genislik)
+{
+    enGenis = genislik;
+    yenidenSigdir();
 }
 
 void AutoSizeLabel::altBaslikBagla(const QLabel *baslik)
@@ -35,25 +37,13 @@ void AutoSizeLabel::erisimAdiniYaz()
         setAccessibleName((altBaslik->text().trimmed() + QLatin1Char(' ') + text()).trimmed());
 }
 
-void AutoSizeLabel::boyutla()
+QSize AutoSizeLabel::yaziKutusu() const
 {
-    olculecek = !isVisible();
-    if (!olculecek)
-        adjustSize();
+    return QSize(enGenis, QWIDGETSIZE_MAX);
 }
 
-void AutoSizeLabel::changeEvent(QEvent *event)
+void AutoSizeLabel::sigdir()
 {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        boyutla();
-}
-
-void AutoSizeLabel::showEvent(QShowEvent *event)
-{
-    if (olculecek) {
-        olculecek = false;
-        adjustSize();
-    }
-    QLabel::showEvent(event);
+    FittingLabel::sigdir();
+    adjustSize();
 }

@@ -1,5 +1,7 @@
 #include "ui/controls/roundbutton.h"
 
+#include "ui/gorunum.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -55,9 +57,10 @@ void RoundButton::paintEvent(QPaintEvent *)
     if (tusBasili)
         yaziAlani.translate(1, 1);
     painter.setPen(kenar() == Kenar::Kabarik ? vurguRengi : yaziRengi);
-    painter.setFont(font());
+    // A caption too long even at the smallest size is cut short.
+    painter.setFont(sigenYaziTipi(font(), text(), yaziAlani.size()));
     painter.drawText(yaziAlani, Qt::AlignCenter | Qt::TextSingleLine,
-                     fontMetrics().elidedText(text(), Qt::ElideRight, yaziAlani.width()));
+                     painter.fontMetrics().elidedText(text(), Qt::ElideRight, yaziAlani.width()));
 }
 
 // Paints `halka` in `ust` above the diagonal from the lower-left to the

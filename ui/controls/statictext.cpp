@@ -26,7 +26,7 @@ void boya(QLabel *etiket, QColor zemin, const QFont &yazi, QColor yaziRengi)
 
 StaticText::StaticText(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi,
                        Qt::Alignment hizalama, QWidget *parent)
-    : QLabel(parent)
+    : FittingLabel(QString(), parent)
 {
     erisimiKur();
     boya(this, zemin, yazi, yaziRengi);
@@ -49,13 +49,13 @@ bool StaticText::tiklanir() const
 
 void StaticText::mouseReleaseEvent(QMouseEvent *event)
 {
-    QLabel::mouseReleaseEvent(event);
+    FittingLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
 
 Panel::Panel(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi, QWidget *parent)
-    : QLabel(metin, parent)
+    : FittingLabel(metin, parent)
 {
     boya(this, zemin, yazi, yaziRengi);
     setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QLabel>
+#include "ui/controls/fittinglabel.h"
 
-// A caption box: text on a solid fill inside a 1 px sunken edge.
+// A caption box: text on a solid fill inside a 1 px sunken edge, at a smaller
+// size where the font given is too wide or too tall for it (see FittingLabel).
 // Clicks with the left button are reported by clicked(). One that something
 // listens to is a button for assistive technology, with a "Press" action.
-class StaticText : public QLabel {
+class StaticText : public FittingLabel {
     Q_OBJECT
 
 public:
@@ -23,8 +24,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
-// A panel: text centred both ways on a solid fill inside a 1 px raised edge.
-class Panel : public QLabel {
+// A panel: text centred both ways on a solid fill inside a 1 px raised edge,
+// fitted as a caption box's.
+class Panel : public FittingLabel {
     Q_OBJECT
 
 public:

@@ -37,7 +37,9 @@ void ToolButton::paintEvent(QPaintEvent *)
 
     // Picture and caption form one block, centred both ways; held down, the
     // block moves one pixel right and down.
-    const int yaziYuksekligi = fontMetrics().height();
+    const QSize yaziKutusu(width(), height() - iconSize().height() - resimYaziAraligi);
+    painter.setFont(sigenYaziTipi(font(), text(), yaziKutusu));
+    const int yaziYuksekligi = painter.fontMetrics().height();
     const int blok = iconSize().height() + resimYaziAraligi + yaziYuksekligi;
     const QPoint kayma = isDown() ? QPoint(1, 1) : QPoint();
     const QRect resimAlani(QPoint((width() - iconSize().width()) / 2, (height() - blok) / 2) + kayma, iconSize());
