@@ -40,9 +40,8 @@ YaziSatiri satirDiz(const QRawFont &yazi, const QString &metin)
 // puts them, without building a text layout for them: the captions are
 // digits and Latin letters, which need no shaping. At 1x that is the same
 // picture, and 114 cells paint in a third of the time. False, with nothing
-// drawn, where the font lacks a glyph or the lines do not fit `kutu`.
-bool ikiSatirCiz(QPainter &painter, const QRect &alan, QSize kutu, const QFont &font, const QString &ust,
-                 const QString &alt)
+// drawn, where the font lacks a glyph or the lines do not fit `alan`.
+bool ikiSatirCiz(QPainter &painter, const QRect &alan, const QFont &font, const QString &ust, const QString &alt)
 {
     const QRawFont yazi = QRawFont::fromFont(font);
     const YaziSatiri satirlar[] = {satirDiz(yazi, ust), satirDiz(yazi, alt)};
@@ -50,7 +49,7 @@ bool ikiSatirCiz(QPainter &painter, const QRect &alan, QSize kutu, const QFont &
         return false;
     const qreal satirBoyu = yazi.ascent() + yazi.descent();
     const int ikinciSatir = qCeil(satirBoyu + QFontMetricsF(font).leading()); // on a whole pixel
-    if (std::max(satirlar[0].genislik, satirlar[1].genislik) > kutu.width() || ikinciSatir + satirBoyu > kutu.height())
+    if (std::max(satirlar[0].genislik, satirlar[1].genislik) > alan.width() || ikinciSatir + satirBoyu > alan.height())
         return false;
     qreal taban = alan.y() + (alan.height() - ikinciSatir - satirBoyu) / 2 + yazi.ascent();
     for (const YaziSatiri &satir : satirlar) {
@@ -59,8 +58,6 @@ bool ikiSatirCiz(QPainter &painter, const QRect &alan, QSize kutu, const QFont &
     }
     return true;
 }
-
-constexpr int kenar = 2; // the raised edge's two rings
 
 } // namespace
 
@@ -88,10 +85,9 @@ void CellButton::paintEvent(QPaintEvent *)
     if (basili)
         yaziAlani.translate(1, 1);
     painter.setPen(renk);
-    const QSize kutu = rect().adjusted(kenar, kenar, -kenar, -kenar).size(); // inside the edge
-    if (devicePixelRatio() == 1 && ikiSatirCiz(painter, yaziAlani, kutu, font(), ust, alt))
+    if (devicePixelRatio() == 1 && ikiSatirCiz(painter, yaziAlani, font(), ust, alt))
         return;
     const QString satirlar = ust + QLatin1Char('\n') + alt;
-    painter.setFont(sigenYaziTipi(font(), satirlar, kutu));
+    painter.setFont(sigenYaziTipi(font(), satirlar, size()));
     painter.drawText(yaziAlani, Qt::AlignCenter, satirlar);
 }
