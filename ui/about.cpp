@@ -208,7 +208,7 @@ TAboutF::TAboutF(QWidget *parent)
 
 // The links stand in one column. Where the wider address would run past the
 // panel's edge, the column moves left just enough to show it whole; the brand
-// name beside it keeps clear of it.
+// and company names beside it keep clear of it.
 void TAboutF::baglantiSutunuSigdir()
 {
     const int sag = Panel1->width() - 1; // inside the panel's edge
@@ -217,6 +217,7 @@ void TAboutF::baglantiSutunuSigdir()
     RxLabel1->move(sol, RxLabel1->y());
     RxLabel2->move(sol, RxLabel2->y());
     Label4->enGenisligiVer(sol - markaBoslugu - Label4->x());
+    Label5->resize(std::min(Label5->width(), sol - markaBoslugu - Label5->x()), Label5->height());
 }
 
 void TAboutF::FormShow()

@@ -182,8 +182,8 @@ void TestYaziSigmasi::kutularaSigar()
              qPrintable(QStringLiteral("%1 px high in %2").arg(yukseklik).arg(kutu.height())));
 }
 
-// Texts that stand side by side never run into each other: the brand name
-// and the links of the about window, the words of the category legend.
+// Texts that stand side by side never run into each other: the brand and
+// company names and the links of the about window, the category legend's words.
 void TestYaziSigmasi::komsularAyrik()
 {
     if (yaziTipiYok())
@@ -191,15 +191,16 @@ void TestYaziSigmasi::komsularAyrik()
     QList<QRect> marka, baglantilar;
     ModalGozcu gozcu;
     gozcu.acikken = [&](QDialog *) {
-        marka << penceredeki(AboutF->Label4);
+        marka << penceredeki(AboutF->Label4) << penceredeki(AboutF->Label5);
         baglantilar << penceredeki(AboutF->RxLabel1) << penceredeki(AboutF->RxLabel2);
         for (const LinkLabel *b : {AboutF->RxLabel1, AboutF->RxLabel2})
             QVERIFY2(b->geometry().right() < b->parentWidget()->width(), "a link runs past the window");
     };
     AboutF->ShowModal();
-    QCOMPARE(marka.size(), 1);
-    for (const QRect &b : baglantilar)
-        QVERIFY2(!marka.first().intersects(b), "the brand name runs into a link");
+    QCOMPARE(marka.size(), 2);
+    for (const QRect &m : marka)
+        for (const QRect &b : baglantilar)
+            QVERIFY2(!m.intersects(b), "the brand or company name runs into a link");
 
     QList<QRect> sozcukler;
     for (const char *ad : {"StaticText23", "StaticText24", "StaticText25", "StaticText26"})
