@@ -37,8 +37,8 @@ void ToolButton::paintEvent(QPaintEvent *)
 
     // Picture and caption form one block, centred both ways; held down, the
     // block moves one pixel right and down.
-    const QSize yaziKutusu(width(), height() - iconSize().height() - resimYaziAraligi);
-    painter.setFont(sigenYaziTipi(font(), text(), yaziKutusu));
+    const QSize yaziYeri(width(), height() - iconSize().height() - resimYaziAraligi);
+    painter.setFont(sigenYaziTipi(font(), text(), yaziYeri));
     const int yaziYuksekligi = painter.fontMetrics().height();
     const int blok = iconSize().height() + resimYaziAraligi + yaziYuksekligi;
     const QPoint kayma = isDown() ? QPoint(1, 1) : QPoint();
