@@ -6,7 +6,7 @@
 #include "ui/controls/fittinglabel.h"
 #include "ui/controls/flatbutton.h"
 #include "ui/controls/linklabel.h"
-#include "ui/controls/picture.h"
+#include "ui/controls/scaledpicture.h"
 #include "ui/controls/scrollingpanel.h"
 #include "ui/controls/shadowlabel.h"
 #include "ui/gorunum.h"
@@ -74,11 +74,11 @@ QStringList kunyeSatirlari()
 }
 
 // The information panel: black in a raised and a sunken edge, flat lime text.
-ScrollingPanel::Gorunum bilgiPaneliGorunumu(const QIcon &resim)
+ScrollingPanel::Ayarlar bilgiPaneliAyarlari(const QIcon &resim)
 {
-    ScrollingPanel::Gorunum g;
-    g.disKenar = Kabartma::Kabarik;
-    g.icKenar = Kabartma::Cukur;
+    ScrollingPanel::Ayarlar g;
+    g.disKenar = KenarTuru::Kabarik;
+    g.icKenar = KenarTuru::Cukur;
     g.zemin = siyah;
     g.yazi = yaziTipi(msSansSerif, 11);
     g.yaziRengi = limon;
@@ -87,9 +87,9 @@ ScrollingPanel::Gorunum bilgiPaneliGorunumu(const QIcon &resim)
 }
 
 // The credits panel: silver without edges, engraved black text.
-ScrollingPanel::Gorunum kunyePaneliGorunumu(const QIcon &resim)
+ScrollingPanel::Ayarlar kunyePaneliAyarlari(const QIcon &resim)
 {
-    ScrollingPanel::Gorunum g;
+    ScrollingPanel::Ayarlar g;
     g.zemin = gumus;
     g.yazi = yaziTipi(msSansSerif, 12);
     g.yaziRengi = siyah;
@@ -142,7 +142,7 @@ LinkLabel *baglanti(const QString &metin, const QString &ipucu, QPoint yer, QWid
 
 TAboutF::TAboutF(QWidget *parent)
     : ModalPencere(QSize(293, 274), KucultmeKutusu::Yok, parent)
-    , Panel1(new BevelPanel(Kabartma::Cukur, this))
+    , Panel1(new BevelPanel(KenarTuru::Cukur, this))
     , RxLabel4(baslik(QStringLiteral("Ardelio"), Panel1))
     , RxLabel3(baslik(QStringLiteral("Periyodik Cetvel"), Panel1))
     , srm(new AutoSizeLabel(yaziTipi(msSansSerif, 11, true), mavi, Panel1))
@@ -160,14 +160,14 @@ TAboutF::TAboutF(QWidget *parent)
     srm->move(256, 55);
     srm->enGenisligiVer(Panel1->width() - 1 - srm->x());
 
-    const QIcon panelResmi = saydamZeminliResim(QStringLiteral("panel_resmi"));
-    SecretPanel1 = new ScrollingPanel(bilgiPaneliGorunumu(panelResmi), bilgiSatirlari(), Panel1);
+    const QIcon panelResmi = saydamZeminliSimge(QStringLiteral("panel_resmi"));
+    SecretPanel1 = new ScrollingPanel(bilgiPaneliAyarlari(panelResmi), bilgiSatirlari(), Panel1);
     SecretPanel1->setGeometry(4, 70, 282, 137);
-    SecretPanel2 = new ScrollingPanel(kunyePaneliGorunumu(panelResmi), kunyeSatirlari(), Panel1);
+    SecretPanel2 = new ScrollingPanel(kunyePaneliAyarlari(panelResmi), kunyeSatirlari(), Panel1);
     SecretPanel2->setGeometry(6, 69, 111, 140);
     SecretPanel2->hide();
 
-    Image2 = new Picture(saydamZeminliResim(QStringLiteral("logo_kucuk")), Panel1);
+    Image2 = new ScaledPicture(saydamZeminliSimge(QStringLiteral("logo_kucuk")), Panel1);
     Image2->setGeometry(4, 209, 50, 39);
     Image2->setAccessibleName(marka);
 
@@ -194,8 +194,8 @@ TAboutF::TAboutF(QWidget *parent)
     connect(RxLabel1, &LinkLabel::clicked, this, &TAboutF::RxLabel1Click);
     connect(RxLabel2, &LinkLabel::clicked, this, &TAboutF::RxLabel2Click);
 
-    SpeedButton1 = new FlatButton(QStringLiteral("Tamam"), resim(QStringLiteral("tamam")),
-                                  resim(QStringLiteral("tamam_pasif")), Panel1);
+    SpeedButton1 = new FlatButton(QStringLiteral("Tamam"), varlikSimgesiAl(QStringLiteral("tamam")),
+                                  varlikSimgesiAl(QStringLiteral("tamam_pasif")), Panel1);
     SpeedButton1->setGeometry(102, 249, 91, 20);
     SpeedButton1->setToolTip(QStringLiteral("Kapat"));
     connect(SpeedButton1, &FlatButton::clicked, this, &TAboutF::SpeedButton1Click);

@@ -7,7 +7,7 @@ class BevelPanel;
 class FlatButton;
 class FittingLabel;
 class LinkLabel;
-class Picture;
+class ScaledPicture;
 class QAction;
 class QMessageBox;
 class QUrl;
@@ -37,7 +37,7 @@ public:
     AutoSizeLabel *srm;
     ScrollingPanel *SecretPanel1;
     ScrollingPanel *SecretPanel2;
-    Picture *Image2;
+    ScaledPicture *Image2;
     AutoSizeLabel *Label4;
     FittingLabel *Label5;
     LinkLabel *RxLabel1;

@@ -8,8 +8,8 @@
 #include "ui/controls/klavyeimleci.h"
 #include "ui/controls/modalengeli.h"
 #include "ui/controls/roundbutton.h"
-#include "ui/controls/statictext.h"
-#include "ui/controls/statusbar.h"
+#include "ui/controls/captionbox.h"
+#include "ui/controls/statusstrip.h"
 #include "ui/gorunum.h"
 #include "ui/grupu.h"
 #include "ui/hucreler.h"
@@ -158,7 +158,7 @@ void Tcetvelf::hucreleriKur()
 
 void Tcetvelf::cerceveyiKur()
 {
-    Panel1 = adlandir(new Panel(metin("ZENTORA Ardelio Periyodik Cetvel"), acikMavi, yaziTipi(msSansSerif, 16, true),
+    Panel1 = adlandir(new CaptionPanel(metin("ZENTORA Ardelio Periyodik Cetvel"), acikMavi, yaziTipi(msSansSerif, 16, true),
                                 lacivert, this),
                       QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, width(), 30);
@@ -182,9 +182,9 @@ void Tcetvelf::cerceveyiKur()
     RxGIFAnimator1->setAccessibleName(QStringLiteral("Logo"));
     tiklaninca(RxGIFAnimator1, &GifAnimator::clicked, this, [this] { RxGIFAnimator1Click(); });
 
-    StatusBar1 = adlandir(new StatusBar(this), QStringLiteral("StatusBar1"));
+    StatusBar1 = adlandir(new StatusStrip(this), QStringLiteral("StatusBar1"));
     StatusBar1->setGeometry(0, 460, width(), 19);
-    StatusBar1->setBolmeler({{QStringLiteral(" ZENTORA"), 75}, {QString(), 0}});
+    StatusBar1->bolmeleriKur({{QStringLiteral(" ZENTORA"), 75}, {QString(), 0}});
 }
 
 void Tcetvelf::grupBasliklariniKur()
@@ -193,7 +193,7 @@ void Tcetvelf::grupBasliklariniKur()
     const QColor yaziRengi = palette().color(QPalette::WindowText);
     int sutun = 1;
     for (const GrupBasligi &b : grupBasliklari) {
-        auto *baslik = adlandir(new StaticText(metin(b.yazi), b.grup == Grup::A ? aGrubuRengi : bGrubuRengi, yazi,
+        auto *baslik = adlandir(new CaptionBox(metin(b.yazi), b.grup == Grup::A ? aGrubuRengi : bGrubuRengi, yazi,
                                                yaziRengi, Qt::AlignHCenter | Qt::AlignTop, this),
                                 QStringLiteral("StaticText%1").arg(b.no));
         baslik->setGeometry(hucreSol(sutun) - hucreKenari, grupBasligiUstu, hucreAdimi, grupBasligiYuksekligi);
@@ -201,12 +201,12 @@ void Tcetvelf::grupBasliklariniKur()
         baslik->setCursor(Qt::PointingHandCursor);
         ++sutun;
     }
-    StaticText3 = findChild<StaticText *>(QStringLiteral("StaticText3"));
-    StaticText11 = findChild<StaticText *>(QStringLiteral("StaticText11"));
-    StaticText12 = findChild<StaticText *>(QStringLiteral("StaticText12"));
-    tiklaninca(StaticText3, &StaticText::clicked, this, [this] { StaticText3Click(); });
-    tiklaninca(StaticText11, &StaticText::clicked, this, [this] { StaticText11Click(); });
-    tiklaninca(StaticText12, &StaticText::clicked, this, [this] { StaticText12Click(); });
+    StaticText3 = findChild<CaptionBox *>(QStringLiteral("StaticText3"));
+    StaticText11 = findChild<CaptionBox *>(QStringLiteral("StaticText11"));
+    StaticText12 = findChild<CaptionBox *>(QStringLiteral("StaticText12"));
+    tiklaninca(StaticText3, &CaptionBox::clicked, this, [this] { StaticText3Click(); });
+    tiklaninca(StaticText11, &CaptionBox::clicked, this, [this] { StaticText11Click(); });
+    tiklaninca(StaticText12, &CaptionBox::clicked, this, [this] { StaticText12Click(); });
 }
 
 void Tcetvelf::periyotlariKur()
@@ -216,7 +216,7 @@ void Tcetvelf::periyotlariKur()
     int periyot = 1;
     for (const int ust : periyotUstleri) {
         const QString ad = QStringLiteral("%1.Periyot").arg(periyot);
-        auto *etiket = adlandir(new StaticText(ad + QLatin1Char(' '), acikMavi, yazi, yaziRengi,
+        auto *etiket = adlandir(new CaptionBox(ad + QLatin1Char(' '), acikMavi, yazi, yaziRengi,
                                                Qt::AlignHCenter | Qt::AlignTop, this),
                                 QStringLiteral("StaticText%1").arg(ilkPeriyotNo + periyot - 1));
         etiket->setGeometry(periyotAlani.translated(0, ust));
@@ -230,7 +230,7 @@ void Tcetvelf::lejantlariKur()
 {
     const QFont sozcukYazisi = yaziTipi(msSansSerif, 13, true);
     for (const KategoriSozcugu &k : kategoriSozcukleri) {
-        auto *sozcuk = adlandir(new StaticText(metin(kategoriAdi(k.kategori)), Qt::white, sozcukYazisi,
+        auto *sozcuk = adlandir(new CaptionBox(metin(kategoriAdi(k.kategori)), Qt::white, sozcukYazisi,
                                                QColor::fromRgb(kategoriRengi(k.kategori)), Qt::AlignLeft, this),
                                 QStringLiteral("StaticText%1").arg(k.no));
         sozcuk->setFrameShape(QFrame::NoFrame);
@@ -240,7 +240,7 @@ void Tcetvelf::lejantlariKur()
 
     const QFont panelYazisi = yaziTipi(msSansSerif, 11, true);
     for (const HalPaneli &h : halPanelleri) {
-        auto *panel = adlandir(new Panel(metin(h.yazi), QColor::fromRgb(halRengi(h.hal)), panelYazisi, Qt::white, this),
+        auto *panel = adlandir(new CaptionPanel(metin(h.yazi), QColor::fromRgb(halRengi(h.hal)), panelYazisi, Qt::white, this),
                                QStringLiteral("Panel%1").arg(h.no));
         panel->setGeometry(QRect(QPoint(h.sol, halPaneliUstu), halPaneliBoyu));
         panel->setToolTip(metin(halAdi(h.hal)));
@@ -260,7 +260,7 @@ void Tcetvelf::cizgileriKur()
 
     const QFont yazi = yaziTipi(msSansSerif, 13, true);
     for (const SatirBasligi &s : satirBasliklari) {
-        auto *baslik = adlandir(new StaticText(metin(s.yazi), Qt::white, yazi, Qt::black, Qt::AlignLeft, this),
+        auto *baslik = adlandir(new CaptionBox(metin(s.yazi), Qt::white, yazi, Qt::black, Qt::AlignLeft, this),
                                 QStringLiteral("StaticText%1").arg(s.no));
         baslik->setFrameShape(QFrame::NoFrame);
         baslik->move(s.yer);

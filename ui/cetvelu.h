@@ -9,11 +9,11 @@ class CellButton;
 class GifAnimator;
 class IlkYerlesim;
 class KlavyeImleci;
-class Panel;
+class CaptionPanel;
 class QAction;
 class RoundButton;
-class StaticText;
-class StatusBar;
+class CaptionBox;
+class StatusStrip;
 struct HucreKaydi;
 
 // The main window: the periodic table. Closing it ends the program.
@@ -32,14 +32,14 @@ public:
     QAction *kapat;
 
     // The frame around the cells.
-    Panel *Panel1;
+    CaptionPanel *Panel1;
     RoundButton *RoundButton1;
-    StaticText *StaticText3;  // header 1A
-    StaticText *StaticText11; // header 7A
-    StaticText *StaticText12; // header 8A
+    CaptionBox *StaticText3;  // header 1A
+    CaptionBox *StaticText11; // header 7A
+    CaptionBox *StaticText12; // header 8A
     Bevel *Bevel1;
     GifAnimator *RxGIFAnimator1;
-    StatusBar *StatusBar1;
+    StatusStrip *StatusBar1;
 
     // The keyboard's way to the cells, the three headers with a class, the
     // close button and the logo.

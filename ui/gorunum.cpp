@@ -172,12 +172,12 @@ QIcon varlikSimgesi(const QString &ad, bool zeminSaydam)
 
 } // namespace
 
-QIcon resim(const QString &ad)
+QIcon varlikSimgesiAl(const QString &ad)
 {
     return varlikSimgesi(ad, false);
 }
 
-QIcon saydamZeminliResim(const QString &ad)
+QIcon saydamZeminliSimge(const QString &ad)
 {
     return varlikSimgesi(ad, true);
 }

@@ -53,9 +53,9 @@ class QPixmap;
 // with a device pixel ratio of 2.
 QPixmap varlikResmi(const QString &dosya);
 
-// A picture of the assets by its base name, e.g. resim("kitap"): the 1x file
+// A picture of the assets by its base name, e.g. varlikSimgesiAl("kitap"): the 1x file
 // (".xpm" or ".png") with its "@2x.png" variant for high-density screens.
-QIcon resim(const QString &ad);
+QIcon varlikSimgesiAl(const QString &ad);
 // The same, with each variant's background colour - that of its bottom-left
 // pixel - made transparent by a mask.
-QIcon saydamZeminliResim(const QString &ad);
+QIcon saydamZeminliSimge(const QString &ad);

@@ -3,9 +3,9 @@
 #include "data/siniflar.h"
 #include "ui/controls/autosizelabel.h"
 #include "ui/controls/imagelist.h"
-#include "ui/controls/statictext.h"
-#include "ui/controls/statusbar.h"
-#include "ui/controls/toolbar.h"
+#include "ui/controls/captionbox.h"
+#include "ui/controls/statusstrip.h"
+#include "ui/controls/buttonbar.h"
 #include "ui/gorunum.h"
 
 #include <QAction>
@@ -34,26 +34,26 @@ Tgrupf::Tgrupf(const ImageList &kartResimleri, QWidget *parent)
     renkVer(this, QPalette::Window, QColor::fromRgb(pencereRengi));
     setAutoFillBackground(true);
 
-    Panel1 = adlandir(new Panel(QStringLiteral("Sınıflar"), QColor::fromRgb(baslikPaneliRengi),
+    Panel1 = adlandir(new CaptionPanel(QStringLiteral("Sınıflar"), QColor::fromRgb(baslikPaneliRengi),
                                 yaziTipi(msSansSerif, 13, true), Qt::black, this),
                       QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, width(), 30);
 
-    ToolBar1 = adlandir(new ToolBar(QColor::fromRgb(pencereRengi), this), QStringLiteral("ToolBar1"));
+    ToolBar1 = adlandir(new ButtonBar(QColor::fromRgb(pencereRengi), this), QStringLiteral("ToolBar1"));
     ToolBar1->setGeometry(0, 30, width(), 41);
     ToolButton1 = adlandir(ToolBar1->dugmeEkle(QStringLiteral("Kapat"), kartResimleri.simge(1),
                                                QStringLiteral("Kapat")),
                            QStringLiteral("ToolButton1"));
-    connect(ToolButton1, &ToolButton::clicked, this, &Tgrupf::ToolButton1Click);
+    connect(ToolButton1, &BarButton::clicked, this, &Tgrupf::ToolButton1Click);
 
     const QFont kalin = yaziTipi(msSansSerif, 11, true);
-    StaticText1 = adlandir(new StaticText(QStringLiteral("Adı "), QColor::fromRgb(altBaslikRengi), kalin, Qt::black,
+    StaticText1 = adlandir(new CaptionBox(QStringLiteral("Adı "), QColor::fromRgb(altBaslikRengi), kalin, Qt::black,
                                           Qt::AlignRight | Qt::AlignTop, this),
                            QStringLiteral("StaticText1"));
     StaticText1->setGeometry(QRect(QPoint(5, 73), altBaslikBoyu));
     Label1 = adlandir(new AutoSizeLabel(kalin, Qt::black, this), QStringLiteral("Label1"));
     Label1->move(89, 75);
-    StaticText2 = adlandir(new StaticText(QStringLiteral("Özellikleri "), QColor::fromRgb(altBaslikRengi), kalin,
+    StaticText2 = adlandir(new CaptionBox(QStringLiteral("Özellikleri "), QColor::fromRgb(altBaslikRengi), kalin,
                                           Qt::black, Qt::AlignRight | Qt::AlignTop, this),
                            QStringLiteral("StaticText2"));
     StaticText2->setGeometry(QRect(QPoint(5, 97), altBaslikBoyu));
@@ -63,7 +63,7 @@ Tgrupf::Tgrupf(const ImageList &kartResimleri, QWidget *parent)
     Label1->enGenisligiVer(Memo1->geometry().right() + 1 - Label1->x()); // as wide as the text area reaches
     Memo1->setAccessibleName(StaticText2->text().trimmed());
 
-    StatusBar1 = adlandir(new StatusBar(this), QStringLiteral("StatusBar1"));
+    StatusBar1 = adlandir(new StatusStrip(this), QStringLiteral("StatusBar1"));
     renkVer(StatusBar1, QPalette::Window, dugmeYuzu);
     StatusBar1->setGeometry(0, 349, width(), 19);
 

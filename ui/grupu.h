@@ -4,13 +4,13 @@
 #include "ui/modalpencere.h"
 
 class ImageList;
-class Panel;
+class CaptionPanel;
 class QAction;
 class QPlainTextEdit;
-class StaticText;
-class StatusBar;
-class ToolBar;
-class ToolButton;
+class CaptionBox;
+class StatusStrip;
+class ButtonBar;
+class BarButton;
 
 // The class information window: a class's title and explanatory lines.
 // Its tool bar picture comes from the element card's image list, so the card
@@ -26,14 +26,14 @@ public:
     // the title over an empty text area.
     void sinifGoster(const QString &sinifAdi);
 
-    Panel *Panel1;
-    ToolBar *ToolBar1;
-    ToolButton *ToolButton1;
-    StaticText *StaticText1;
-    StaticText *StaticText2;
+    CaptionPanel *Panel1;
+    ButtonBar *ToolBar1;
+    BarButton *ToolButton1;
+    CaptionBox *StaticText1;
+    CaptionBox *StaticText2;
     AutoSizeLabel *Label1;
     QPlainTextEdit *Memo1;
-    StatusBar *StatusBar1;
+    StatusStrip *StatusBar1;
     QAction *kapat;
 
 private:

@@ -1,11 +1,11 @@
 #include "ui/sabitu.h"
 
 #include "data/elementler.h"
-#include "ui/controls/groupbox.h"
+#include "ui/controls/etchedbox.h"
 #include "ui/controls/modalengeli.h"
-#include "ui/controls/statictext.h"
-#include "ui/controls/statusbar.h"
-#include "ui/controls/toolbar.h"
+#include "ui/controls/captionbox.h"
+#include "ui/controls/statusstrip.h"
+#include "ui/controls/buttonbar.h"
 #include "ui/gorunum.h"
 #include "ui/grupu.h"
 
@@ -69,15 +69,15 @@ int sagSutununSolu()
 
 Tsabitf::Tsabitf(QWidget *parent)
     : ModalPencere(QSize(641, 329), KucultmeKutusu::Var, parent)
-    , ImageList1({resim(QStringLiteral("kitap")), resim(QStringLiteral("kapi_yesil")),
-                  resim(QStringLiteral("kapi_mavi"))})
+    , ImageList1({varlikSimgesiAl(QStringLiteral("kitap")), varlikSimgesiAl(QStringLiteral("kapi_yesil")),
+                  varlikSimgesiAl(QStringLiteral("kapi_mavi"))})
 {
     setObjectName(QStringLiteral("sabitf"));
     setWindowTitle(QStringLiteral("sabitf"));
     aracCubugunuKur();
     basligiKur();
     degerleriKur();
-    StatusBar1 = adlandir(new StatusBar(this), QStringLiteral("StatusBar1"));
+    StatusBar1 = adlandir(new StatusStrip(this), QStringLiteral("StatusBar1"));
     renkVer(StatusBar1, QPalette::Window, QColor::fromRgb(durumCubuguRengi));
     StatusBar1->setGeometry(0, 310, width(), 19);
     eylemleriKur();
@@ -85,7 +85,7 @@ Tsabitf::Tsabitf(QWidget *parent)
 
 void Tsabitf::aracCubugunuKur()
 {
-    ToolBar1 = adlandir(new ToolBar(QColor::fromRgb(kartMavisi), this), QStringLiteral("ToolBar1"));
+    ToolBar1 = adlandir(new ButtonBar(QColor::fromRgb(kartMavisi), this), QStringLiteral("ToolBar1"));
     ToolBar1->setGeometry(0, 0, width(), 40);
     ToolButton1 = adlandir(ToolBar1->dugmeEkle(QStringLiteral("Kapat"), ImageList1.simge(2),
                                                QStringLiteral("Kapat (Esc)")),
@@ -93,13 +93,13 @@ void Tsabitf::aracCubugunuKur()
     ToolButton2 = adlandir(ToolBar1->dugmeEkle(QStringLiteral("Ayrıntı"), ImageList1.simge(0),
                                                QStringLiteral("Sınıflar hakkında ayrıntılı bilgi (F5)")),
                            QStringLiteral("ToolButton2"));
-    tiklaninca(ToolButton1, &ToolButton::clicked, this, [this] { ToolButton1Click(); });
-    tiklaninca(ToolButton2, &ToolButton::clicked, this, [this] { ToolButton2Click(); });
+    tiklaninca(ToolButton1, &BarButton::clicked, this, [this] { ToolButton1Click(); });
+    tiklaninca(ToolButton2, &BarButton::clicked, this, [this] { ToolButton2Click(); });
 }
 
 void Tsabitf::basligiKur()
 {
-    Panel1 = adlandir(new Panel(QString(), QColor::fromRgb(baslikPaneliRengi), font(),
+    Panel1 = adlandir(new CaptionPanel(QString(), QColor::fromRgb(baslikPaneliRengi), font(),
                                 palette().color(QPalette::WindowText), this),
                       QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 40, width(), 30);
@@ -114,13 +114,13 @@ void Tsabitf::basligiKur()
 
 void Tsabitf::degerleriKur()
 {
-    GroupBox1 = adlandir(new GroupBox(QColor::fromRgb(kartMavisi), this), QStringLiteral("GroupBox1"));
+    GroupBox1 = adlandir(new EtchedBox(QColor::fromRgb(kartMavisi), this), QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(0, 70, width(), 240);
 
     const QFont yazi = yaziTipi(msSansSerif, 11, true);
     int no = 1;
     for (const DegerSatiri &satir : degerSatirlari) {
-        auto *altBaslik = new StaticText(metin(satir.altBaslik), QColor::fromRgb(altBaslikRengi), yazi,
+        auto *altBaslik = new CaptionBox(metin(satir.altBaslik), QColor::fromRgb(altBaslikRengi), yazi,
                                          QColor(Qt::darkBlue), Qt::AlignRight | Qt::AlignTop, GroupBox1);
         adlandir(altBaslik, QStringLiteral("StaticText%1").arg(no++));
         altBaslik->setGeometry(QRect(satir.yer, altBaslikBoyu));

@@ -4,12 +4,12 @@
 #include "ui/controls/imagelist.h"
 #include "ui/modalpencere.h"
 
-class Panel;
+class CaptionPanel;
 class QAction;
-class GroupBox;
-class StatusBar;
-class ToolBar;
-class ToolButton;
+class EtchedBox;
+class StatusStrip;
+class ButtonBar;
+class BarButton;
 
 // The element card: one element's record, shown modally. Callers fill its
 // labels; Label1 holds the atomic number and Label(k+1) column k of the record.
@@ -26,12 +26,12 @@ public:
     // door, 2 blue door.
     const ImageList ImageList1;
 
-    ToolBar *ToolBar1;
-    ToolButton *ToolButton1;
-    ToolButton *ToolButton2;
-    Panel *Panel1;
+    ButtonBar *ToolBar1;
+    BarButton *ToolButton1;
+    BarButton *ToolButton2;
+    CaptionPanel *Panel1;
     FittingLabel *Label2;
-    GroupBox *GroupBox1;
+    EtchedBox *GroupBox1;
     AutoSizeLabel *Label1;
     AutoSizeLabel *Label3;
     AutoSizeLabel *Label4;
@@ -47,7 +47,7 @@ public:
     AutoSizeLabel *Label14;
     AutoSizeLabel *Label15;
     AutoSizeLabel *Label16;
-    StatusBar *StatusBar1;
+    StatusStrip *StatusBar1;
     QAction *kapat;
     QAction *Ayrinti;
 

@@ -388,7 +388,7 @@ const QRegularExpression ekipDeseni(
 
 } // namespace
 
-class TstElementler : public QObject {
+class TestElementler : public QObject {
     Q_OBJECT
 
     // One row per record, 1 to 114; the per-record tests share these rows.
@@ -440,7 +440,7 @@ private slots:
     void tamKayit();
 };
 
-void TstElementler::sayiBicimi_data()
+void TestElementler::sayiBicimi_data()
 {
     QTest::addColumn<float>("deger");
     QTest::addColumn<QString>("metin");
@@ -463,7 +463,7 @@ void TstElementler::sayiBicimi_data()
     QTest::newRow("F 1535.0") << static_cast<float>(double(1535.0f) * 1.8 + 32.0) << QStringLiteral("2795.0");
 }
 
-void TstElementler::sayiBicimi()
+void TestElementler::sayiBicimi()
 {
     QFETCH(float, deger);
     QFETCH(QString, metin);
@@ -471,7 +471,7 @@ void TstElementler::sayiBicimi()
     QVERIFY(sayiDenetle(metin) == deger); // exact, not fuzzy
 }
 
-void TstElementler::sicaklikBicimi_data()
+void TestElementler::sicaklikBicimi_data()
 {
     QTest::addColumn<float>("celsius");
     QTest::addColumn<QString>("metin");
@@ -483,14 +483,14 @@ void TstElementler::sicaklikBicimi_data()
     QTest::newRow("2750.0") << 2750.0f << QStringLiteral("2750.0 °C (3023.15 °K, 4982.0 °F)");
 }
 
-void TstElementler::sicaklikBicimi()
+void TestElementler::sicaklikBicimi()
 {
     QFETCH(float, celsius);
     QFETCH(QString, metin);
     QCOMPARE(q(sicaklikMetni(celsius)), metin);
 }
 
-void TstElementler::dereceIsaretiUtf8()
+void TestElementler::dereceIsaretiUtf8()
 {
     const std::string metin = sicaklikMetni(1535.0f);
     QVERIFY(metin.find("\xC2\xB0" "C") != std::string::npos);
@@ -501,21 +501,21 @@ void TstElementler::dereceIsaretiUtf8()
     QCOMPARE(metin.size(), std::string("1535.0 XXC (1808.15 XXK, 2795.0 XXF)").size());
 }
 
-void TstElementler::kayitSatirlari()
+void TestElementler::kayitSatirlari()
 {
     QTest::addColumn<int>("z");
     for (int z = 1; z <= elementSayisi; ++z)
         QTest::addRow("%d %s", z, adlar[z - 1].sembol) << z;
 }
 
-void TstElementler::adVeSembol()
+void TestElementler::adVeSembol()
 {
     QFETCH(int, z);
     QCOMPARE(q(elementler[z].Ad), QString::fromUtf8(adlar[z - 1].ad));
     QCOMPARE(q(elementler[z].Sembol), QString::fromUtf8(adlar[z - 1].sembol));
 }
 
-void TstElementler::ilkVeSonKayit()
+void TestElementler::ilkVeSonKayit()
 {
     QCOMPARE(q(elementler[1].Ad), QStringLiteral("Hidrojen"));
     QCOMPARE(q(elementler[114].Ad), QStringLiteral("Ununquadiyum"));
@@ -523,14 +523,14 @@ void TstElementler::ilkVeSonKayit()
     QCOMPARE(q(elementler[81].Sembol), QStringLiteral("TI"));
 }
 
-void TstElementler::sinifVeYapi()
+void TestElementler::sinifVeYapi()
 {
     QFETCH(int, z);
     QCOMPARE(q(elementler[z].Sinif), beklenenSinif(z));
     QCOMPARE(q(elementler[z].KristalYapi), beklenenYapi(z));
 }
 
-void TstElementler::bulunusTarihi()
+void TestElementler::bulunusTarihi()
 {
     QFETCH(int, z);
     const QString metin = q(elementler[z].BulunusTarihi);
@@ -543,7 +543,7 @@ void TstElementler::bulunusTarihi()
     QVERIFY2(metin.toInt() >= 1669 && metin.toInt() <= 1996, qPrintable(metin));
 }
 
-void TstElementler::yillarinAraligi()
+void TestElementler::yillarinAraligi()
 {
     int enEski = 9999;
     int enYeni = 0;
@@ -559,7 +559,7 @@ void TstElementler::yillarinAraligi()
     QCOMPARE(enYeni, 1996);
 }
 
-void TstElementler::bulusuYapan()
+void TestElementler::bulusuYapan()
 {
     QFETCH(int, z);
     const QString metin = q(elementler[z].BulusuYapan);
@@ -578,7 +578,7 @@ void TstElementler::bulusuYapan()
     }
 }
 
-void TstElementler::yiginVeNotron()
+void TestElementler::yiginVeNotron()
 {
     QFETCH(int, z);
     const ElementKaydi &k = elementler[z];
@@ -594,7 +594,7 @@ void TstElementler::yiginVeNotron()
     QCOMPARE(q(k.Notron), QString::number(std::lround(yigin) - z));
 }
 
-void TstElementler::sicakliklar()
+void TestElementler::sicakliklar()
 {
     QFETCH(int, z);
     const ElementKaydi &k = elementler[z];
@@ -618,7 +618,7 @@ void TstElementler::sicakliklar()
     }
 }
 
-void TstElementler::yogunluk()
+void TestElementler::yogunluk()
 {
     QFETCH(int, z);
     const QString metin = q(elementler[z].Yogunluk);
@@ -636,13 +636,13 @@ void TstElementler::yogunluk()
     }
 }
 
-void TstElementler::protonElektron()
+void TestElementler::protonElektron()
 {
     QFETCH(int, z);
     QCOMPARE(q(elementler[z].ProtonElektron), QString::number(z));
 }
 
-void TstElementler::dizilisVeAciklamalar()
+void TestElementler::dizilisVeAciklamalar()
 {
     QFETCH(int, z);
     const ElementKaydi &k = elementler[z];
@@ -663,7 +663,7 @@ void TstElementler::dizilisVeAciklamalar()
 
 // Plausibility of the figures taken from the references; these
 // catch slips such as a misplaced decimal point or a swapped column.
-void TstElementler::makulDegerler()
+void TestElementler::makulDegerler()
 {
     QFETCH(int, z);
     if (kesfedilmemis(z))
@@ -704,7 +704,7 @@ void TstElementler::makulDegerler()
 }
 
 // Records written out whole.
-void TstElementler::tamKayit_data()
+void TestElementler::tamKayit_data()
 {
     QTest::addColumn<int>("z");
     QTest::addColumn<QStringList>("sutunlar"); // 15 texts; "<name>" stands for a person's name
@@ -734,7 +734,7 @@ void TstElementler::tamKayit_data()
         "Ununquadiyum", "Uuq", "", "", "", "114", "", "", "", "", "", "", "Henüz Keşfedilmedi", "", ""};
 }
 
-void TstElementler::tamKayit()
+void TestElementler::tamKayit()
 {
     QFETCH(int, z);
     QFETCH(QStringList, sutunlar);
@@ -759,7 +759,7 @@ void TstElementler::tamKayit()
 
 // Every melting point, boiling point and density outside the fixed records
 // is the handbook's figure.
-void TstElementler::elKitabinaGore()
+void TestElementler::elKitabinaGore()
 {
     QFETCH(int, z);
     const ElKitabiDegeri *deger = std::find_if(std::begin(elKitabi), std::end(elKitabi),
@@ -785,7 +785,7 @@ void TstElementler::elKitabinaGore()
 
 // Figures that earlier handbooks gave differently, as the card shows them;
 // kelvin and Fahrenheit worked out by hand from the Celsius figure.
-void TstElementler::duzeltilenler_data()
+void TestElementler::duzeltilenler_data()
 {
     QTest::addColumn<int>("z");
     QTest::addColumn<int>("sutun");
@@ -809,7 +809,7 @@ void TstElementler::duzeltilenler_data()
     QTest::newRow("Am density") << 95 << yogunluk << "12.0 g/cm3";
 }
 
-void TstElementler::duzeltilenler()
+void TestElementler::duzeltilenler()
 {
     QFETCH(int, z);
     QFETCH(int, sutun);
@@ -818,7 +818,7 @@ void TstElementler::duzeltilenler()
 }
 
 // One form for people and places; no "ve ekibi", no "Finli".
-void TstElementler::kisiBicimi()
+void TestElementler::kisiBicimi()
 {
     QFETCH(int, z);
     const QString metin = q(elementler[z].BulusuYapan);
@@ -830,7 +830,7 @@ void TstElementler::kisiBicimi()
              qPrintable(metin));
 }
 
-void TstElementler::kisiMetinleri_data()
+void TestElementler::kisiMetinleri_data()
 {
     QTest::addColumn<int>("z");
     QTest::addColumn<QString>("metin");
@@ -849,7 +849,7 @@ void TstElementler::kisiMetinleri_data()
     QTest::newRow("Hs") << 108 << "GSI (Darmstadt, Almanya)";
 }
 
-void TstElementler::kisiMetinleri()
+void TestElementler::kisiMetinleri()
 {
     QFETCH(int, z);
     QFETCH(QString, metin);
@@ -857,7 +857,7 @@ void TstElementler::kisiMetinleri()
 }
 
 // The year an element was first recognised, not the year it was isolated.
-void TstElementler::bulunusKurali_data()
+void TestElementler::bulunusKurali_data()
 {
     QTest::addColumn<int>("z");
     QTest::addColumn<QString>("yil");
@@ -871,7 +871,7 @@ void TstElementler::bulunusKurali_data()
     QTest::newRow("F, only guessed: isolated") << 9 << "1886" << "Henri Moissan (Fransız)";
 }
 
-void TstElementler::bulunusKurali()
+void TestElementler::bulunusKurali()
 {
     QFETCH(int, z);
     QFETCH(QString, yil);
@@ -880,5 +880,5 @@ void TstElementler::bulunusKurali()
     QCOMPARE(q(elementler[z].BulusuYapan), kasif);
 }
 
-QTEST_APPLESS_MAIN(TstElementler)
+QTEST_APPLESS_MAIN(TestElementler)
 #include "tst_elementler.moc"

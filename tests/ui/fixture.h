@@ -67,7 +67,7 @@ inline QImage hucreninBeklenenResmi(const CellButton &hucre)
 {
     QImage resim = hucreTuvali(hucre);
     QPainter painter(&resim);
-    kabartmaCiz(painter, hucre.rect(), hucre.palette(), hucre.isDown());
+    dugmeKabartmasiCiz(painter, hucre.rect(), hucre.palette(), hucre.isDown());
     painter.setFont(hucre.font());
     painter.setPen(hucre.yaziRengi());
     const int kayma = hucre.isDown() ? 1 : 0;

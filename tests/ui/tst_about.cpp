@@ -10,7 +10,7 @@
 #include "ui/controls/bevelpanel.h"
 #include "ui/controls/flatbutton.h"
 #include "ui/controls/linklabel.h"
-#include "ui/controls/picture.h"
+#include "ui/controls/scaledpicture.h"
 #include "ui/controls/scrollingpanel.h"
 #include "ui/controls/shadowlabel.h"
 #include "ui/gorunum.h"
@@ -60,13 +60,13 @@ void acikken(const std::function<void()> &is, const QStringList &ardindan = {})
     QCOMPARE(gozcu.gosterilenler, QStringList{QStringLiteral("AboutF")} + ardindan);
 }
 
-enum class Gorunum { Bilgi, Kunye, Kapali };
+enum class AcikPanel { Bilgi, Kunye, Kapali };
 
-Gorunum gorunum()
+AcikPanel acikPanel()
 {
     if (!AboutF->isVisible())
-        return Gorunum::Kapali;
-    return AboutF->SecretPanel2->isVisible() ? Gorunum::Kunye : Gorunum::Bilgi;
+        return AcikPanel::Kapali;
+    return AboutF->SecretPanel2->isVisible() ? AcikPanel::Kunye : AcikPanel::Bilgi;
 }
 
 QWindow *pencere()
@@ -151,7 +151,7 @@ Murekkep murekkep(const QImage &resim, Kosul sayilir)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Gorunum)
+Q_DECLARE_METATYPE(AcikPanel)
 Q_DECLARE_METATYPE(std::function<void()>)
 
 class TestAbout : public QObject {
@@ -244,18 +244,18 @@ void TestAbout::herGosterim()
 
 void TestAbout::tuslar_data()
 {
-    QTest::addColumn<Gorunum>("once");
+    QTest::addColumn<AcikPanel>("once");
     QTest::addColumn<int>("tus");
     QTest::addColumn<Qt::KeyboardModifiers>("degistiriciler");
     QTest::addColumn<QString>("yazi");
-    QTest::addColumn<Gorunum>("sonra");
+    QTest::addColumn<AcikPanel>("sonra");
 
     const Qt::KeyboardModifiers yok, ctrl(Qt::ControlModifier), alt(Qt::AltModifier), shift(Qt::ShiftModifier);
-    const auto satir = [](const char *ad, Gorunum once, int tus, Qt::KeyboardModifiers d, Gorunum sonra,
+    const auto satir = [](const char *ad, AcikPanel once, int tus, Qt::KeyboardModifiers d, AcikPanel sonra,
                           const QString &yazi = QString()) {
         QTest::newRow(ad) << once << tus << d << yazi << sonra;
     };
-    const Gorunum b = Gorunum::Bilgi, k = Gorunum::Kunye, x = Gorunum::Kapali;
+    const AcikPanel b = AcikPanel::Bilgi, k = AcikPanel::Kunye, x = AcikPanel::Kapali;
     satir("Ctrl+Alt+T", b, Qt::Key_T, ctrl | alt, k);
     satir("Ctrl+Alt+T, Caps Lock on", b, Qt::Key_T, ctrl | alt, k, QStringLiteral("T"));
     satir("Ctrl+Alt+T, control character", b, Qt::Key_T, ctrl | alt, k, QStringLiteral("\x14"));
@@ -281,16 +281,16 @@ void TestAbout::tuslar_data()
 
 void TestAbout::tuslar()
 {
-    QFETCH(Gorunum, once);
+    QFETCH(AcikPanel, once);
     QFETCH(int, tus);
     QFETCH(Qt::KeyboardModifiers, degistiriciler);
     QFETCH(QString, yazi);
-    QFETCH(Gorunum, sonra);
+    QFETCH(AcikPanel, sonra);
 
     acikken([&] {
-        if (once == Gorunum::Kunye)
+        if (once == AcikPanel::Kunye)
             QTest::keyClick(AboutF, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
-        QCOMPARE(gorunum(), once);
+        QCOMPARE(acikPanel(), once);
         ScrollingPanel *oncekiPanel = gorunenPanel();
         tikla(oncekiPanel, 40);
         const int oncekiKayma = oncekiPanel->kayma();
@@ -302,8 +302,8 @@ void TestAbout::tuslar()
         else
             QTest::sendKeyEvent(QTest::Click, pencere, Qt::Key(tus), yazi, degistiriciler);
 
-        QCOMPARE(gorunum(), sonra);
-        if (sonra == Gorunum::Kapali)
+        QCOMPARE(acikPanel(), sonra);
+        if (sonra == AcikPanel::Kapali)
             return;
         ScrollingPanel *gorunen = gorunenPanel();
         ScrollingPanel *gizli = gorunen == AboutF->SecretPanel1 ? AboutF->SecretPanel2 : AboutF->SecretPanel1;
@@ -444,17 +444,17 @@ void TestAbout::odakIsareti()
 void TestAbout::odaktaykenTuslar_data()
 {
     QTest::addColumn<QWidget *>("odak");
-    QTest::addColumn<Gorunum>("once");
+    QTest::addColumn<AcikPanel>("once");
     QTest::addColumn<int>("tus");
     QTest::addColumn<Qt::KeyboardModifiers>("degistiriciler");
-    QTest::addColumn<Gorunum>("sonra");
+    QTest::addColumn<AcikPanel>("sonra");
 
     const Qt::KeyboardModifiers yok, ctrlAlt(Qt::ControlModifier | Qt::AltModifier), shift(Qt::ShiftModifier);
-    const Gorunum b = Gorunum::Bilgi, k = Gorunum::Kunye, x = Gorunum::Kapali;
+    const AcikPanel b = AcikPanel::Bilgi, k = AcikPanel::Kunye, x = AcikPanel::Kapali;
     const QList<std::pair<const char *, QWidget *>> kontroller{
         {"web link", AboutF->RxLabel1}, {"mail link", AboutF->RxLabel2}, {"Tamam", AboutF->SpeedButton1}};
     for (const auto &[ad, kontrol] : kontroller) {
-        const auto satir = [&](const char *tuslar, Gorunum once, int tus, Qt::KeyboardModifiers d, Gorunum sonra) {
+        const auto satir = [&](const char *tuslar, AcikPanel once, int tus, Qt::KeyboardModifiers d, AcikPanel sonra) {
             QTest::addRow("%s: %s", ad, tuslar) << kontrol << once << tus << d << sonra;
         };
         satir("Ctrl+Alt+T", b, Qt::Key_T, ctrlAlt, k);
@@ -469,19 +469,19 @@ void TestAbout::odaktaykenTuslar_data()
 void TestAbout::odaktaykenTuslar()
 {
     QFETCH(QWidget *, odak);
-    QFETCH(Gorunum, once);
+    QFETCH(AcikPanel, once);
     QFETCH(int, tus);
     QFETCH(Qt::KeyboardModifiers, degistiriciler);
-    QFETCH(Gorunum, sonra);
+    QFETCH(AcikPanel, sonra);
     AdresYakalayici yakalayici;
     acikken([&] {
-        if (once == Gorunum::Kunye)
+        if (once == AcikPanel::Kunye)
             QTest::keyClick(pencere(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
         odakla(odak);
-        QCOMPARE(gorunum(), once);
+        QCOMPARE(acikPanel(), once);
         QTest::keyClick(pencere(), Qt::Key(tus), degistiriciler);
-        QCOMPARE(gorunum(), sonra);
-        if (sonra != Gorunum::Kapali)
+        QCOMPARE(acikPanel(), sonra);
+        if (sonra != AcikPanel::Kapali)
             QCOMPARE(QApplication::focusWidget(), odak);
     });
     QCOMPARE(yakalayici.adresler, QList<QUrl>());
@@ -718,7 +718,7 @@ void TestAbout::baglantiAcilamazsa()
             QTRY_VERIFY(!mesaj->isVisible()); // a screen reader's Press clicks after a moment
             QCOMPARE(QApplication::activeModalWidget(), AboutF);
             QVERIFY(QTest::qWaitForWindowActive(AboutF));
-            QCOMPARE(gorunum(), Gorunum::Bilgi);
+            QCOMPARE(acikPanel(), AcikPanel::Bilgi);
             if (klavyeyle)
                 QCOMPARE(QApplication::focusWidget(), link); // the student goes on from there
         },
@@ -745,7 +745,7 @@ void TestAbout::mesajAcikkenAltiCalismaz()
             QTest::keyClick(mesaj->windowHandle(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
             QCOMPARE(tiklamalar1.size() + tiklamalar2.size() + tiklamalar3.size(), 0);
             QVERIFY(AboutF->isVisible());
-            QCOMPARE(gorunum(), Gorunum::Bilgi);
+            QCOMPARE(acikPanel(), AcikPanel::Bilgi);
             QCOMPARE(QApplication::activeModalWidget(), mesaj);
             QTest::keyClick(mesaj->windowHandle(), Qt::Key_Escape);
             QVERIFY(AboutF->isVisible());

@@ -10,8 +10,8 @@
 #include "ui/controls/gifanimator.h"
 #include "ui/controls/kabartma.h"
 #include "ui/controls/roundbutton.h"
-#include "ui/controls/statictext.h"
-#include "ui/controls/statusbar.h"
+#include "ui/controls/captionbox.h"
+#include "ui/controls/statusstrip.h"
 #include "ui/grupu.h"
 #include "ui/sabitu.h"
 
@@ -735,7 +735,7 @@ void TestCerceve::dugmeKenari()
         cizici(painter);
         return resim;
     };
-    const QImage bizim = ciz([&](QPainter &p) { kabartmaCiz(p, alan, renkler, basili); });
+    const QImage bizim = ciz([&](QPainter &p) { dugmeKabartmasiCiz(p, alan, renkler, basili); });
     const QImage qtun = ciz([&](QPainter &p) {
         const QBrush yuz = renkler.brush(QPalette::Button);
         qDrawWinButton(&p, alan, renkler, basili, &yuz);
@@ -1016,7 +1016,7 @@ void TestCerceve::durumCubugu()
     QTest::mouseMove(cetvelf->windowHandle(), QPoint(400, 470));
     QTest::qWait(300);
 
-    StatusBar *cubuk = cetvelf->StatusBar1;
+    StatusStrip *cubuk = cetvelf->StatusBar1;
     QCOMPARE(cubuk->bolmeler().size(), 2);
     QCOMPARE(cubuk->bolmeler()[0].metin, QString(" ZENTORA"));
     QCOMPARE(cubuk->bolmeler()[1].metin, QString());

@@ -121,7 +121,7 @@ void TestCerceve2x::resimlerinIkiKati()
 {
     QCOMPARE(QIcon(":/assets/logo_kucuk.png").availableSizes(), (QList<QSize>{{50, 39}, {100, 78}}));
     QCOMPARE(QIcon(":/assets/kitap.xpm").availableSizes(), QList<QSize>{QSize(16, 16)});
-    QCOMPARE(resim(QStringLiteral("kitap")).availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
+    QCOMPARE(varlikSimgesiAl(QStringLiteral("kitap")).availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
 }
 
 int main(int argc, char *argv[])

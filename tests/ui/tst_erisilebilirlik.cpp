@@ -7,7 +7,7 @@
 #include "ui/about.h"
 #include "ui/controls/autosizelabel.h"
 #include "ui/controls/cellbutton.h"
-#include "ui/controls/statictext.h"
+#include "ui/controls/captionbox.h"
 #include "ui/grupu.h"
 #include "ui/sabitu.h"
 
@@ -164,7 +164,7 @@ void TestErisilebilirlik::basliklar()
     QFETCH(QString, yazi);
     QFETCH(QString, aciklama);
     QFETCH(QString, sinif);
-    auto *baslik = cetvelf->findChild<StaticText *>(ad);
+    auto *baslik = cetvelf->findChild<CaptionBox *>(ad);
     QVERIFY(baslik);
     QAccessibleInterface *arayuz = QAccessible::queryAccessibleInterface(baslik);
     QCOMPARE(arayuz->text(QAccessible::Name), yazi);

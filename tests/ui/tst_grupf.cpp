@@ -5,9 +5,9 @@
 
 #include "data/siniflar.h"
 #include "ui/controls/autosizelabel.h"
-#include "ui/controls/statictext.h"
-#include "ui/controls/statusbar.h"
-#include "ui/controls/toolbar.h"
+#include "ui/controls/captionbox.h"
+#include "ui/controls/statusstrip.h"
+#include "ui/controls/buttonbar.h"
 #include "ui/grupu.h"
 #include "ui/sabitu.h"
 
@@ -143,7 +143,7 @@ void TestGrupf::cleanupTestCase()
 void TestGrupf::aracResmiKartAcilmadan()
 {
     QVERIFY(!sabitf->isVisible());
-    ToolButton *dugme = grupf->ToolButton1;
+    BarButton *dugme = grupf->ToolButton1;
     QCOMPARE(dugme->icon().pixmap(16).toImage(), sabitf->ImageList1.simge(1).pixmap(16).toImage());
 
     const QImage resim = dugme->grab().toImage();
@@ -167,7 +167,7 @@ void TestGrupf::yerlesimVeRenkler()
     QCOMPARE(grupf->StaticText1->text(), QString("Adı "));
     QCOMPARE(grupf->StaticText2->geometry(), QRect(5, 97, 80, 17));
     QCOMPARE(grupf->StaticText2->text(), QString("Özellikleri "));
-    for (StaticText *kutu : {grupf->StaticText1, grupf->StaticText2}) {
+    for (CaptionBox *kutu : {grupf->StaticText1, grupf->StaticText2}) {
         QCOMPARE(kutu->alignment() & Qt::AlignHorizontal_Mask, Qt::Alignment(Qt::AlignRight));
         QCOMPARE(kutu->frameShadow(), QFrame::Sunken);
         QVERIFY(kutu->font().bold());

@@ -9,8 +9,8 @@
 
 #include "data/elementler.h"
 #include "ui/controls/autosizelabel.h"
-#include "ui/controls/groupbox.h"
-#include "ui/controls/statictext.h"
+#include "ui/controls/etchedbox.h"
+#include "ui/controls/captionbox.h"
 #include "ui/gorunum.h"
 #include "ui/sabitu.h"
 
@@ -30,7 +30,7 @@ constexpr int bosluk = 4;
 int sagSutununSolu()
 {
     int sol = sabitf->GroupBox1->width();
-    for (StaticText *kutu : sabitf->GroupBox1->findChildren<StaticText *>())
+    for (CaptionBox *kutu : sabitf->GroupBox1->findChildren<CaptionBox *>())
         if (kutu->x() > sabitf->GroupBox1->width() / 3)
             sol = std::min(sol, kutu->x());
     return sol;

@@ -8,7 +8,7 @@
 #include "ui/controls/gifanimator.h"
 #include "ui/controls/klavyeimleci.h"
 #include "ui/controls/roundbutton.h"
-#include "ui/controls/statictext.h"
+#include "ui/controls/captionbox.h"
 #include "ui/grupu.h"
 #include "ui/hucreler.h"
 #include "ui/sabitu.h"
@@ -60,7 +60,7 @@ QWidget *hedef(const QString &ad)
         return cetvelf->RoundButton1;
     if (ad == "Logo")
         return cetvelf->RxGIFAnimator1;
-    for (StaticText *baslik : {cetvelf->StaticText3, cetvelf->StaticText11, cetvelf->StaticText12})
+    for (CaptionBox *baslik : {cetvelf->StaticText3, cetvelf->StaticText11, cetvelf->StaticText12})
         if (baslik->text() == ad)
             return baslik;
     for (CellButton *hucre : cetvelf->findChildren<CellButton *>())
@@ -73,7 +73,7 @@ QString adi(QWidget *w)
 {
     if (auto *hucre = qobject_cast<CellButton *>(w))
         return hucre->altSatir();
-    if (auto *baslik = qobject_cast<StaticText *>(w))
+    if (auto *baslik = qobject_cast<CaptionBox *>(w))
         return baslik->text();
     return w == cetvelf->RoundButton1 ? "Kapat" : w == cetvelf->RxGIFAnimator1 ? "Logo" : "?";
 }

@@ -6,11 +6,11 @@
 #include "fixture.h"
 
 #include "ui/about.h"
-#include "ui/controls/toolbar.h"
+#include "ui/controls/buttonbar.h"
 #include "ui/grupu.h"
 #include "ui/sabitu.h"
 
-#include "ui/controls/statictext.h"
+#include "ui/controls/captionbox.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -78,7 +78,7 @@ void calistir(QWidget *w)
     if (auto *dugme = qobject_cast<QAbstractButton *>(w))
         dugme->click();
     else
-        qobject_cast<StaticText *>(w)->click();
+        qobject_cast<CaptionBox *>(w)->click();
 }
 
 // What the windows show, to see that nothing of it changed.

@@ -81,7 +81,7 @@ void TestResimler::varyantlar()
     const QImage iki = dosyadan(QStringLiteral(":/assets/%1@2x.png").arg(ad));
     QCOMPARE(iki.size(), bir.size() * 2);
 
-    const QIcon simge = resim(ad);
+    const QIcon simge = varlikSimgesiAl(ad);
     const QSize boyut = bir.size();
     QCOMPARE(simge.availableSizes(), (QList<QSize>{boyut, boyut * 2}));
     QCOMPARE(simge.actualSize(boyut), boyut);
@@ -107,8 +107,8 @@ void TestResimler::saydamZemin_data()
 void TestResimler::saydamZemin()
 {
     QFETCH(QString, ad);
-    const QIcon duz = resim(ad);
-    const QIcon saydam = saydamZeminliResim(ad);
+    const QIcon duz = varlikSimgesiAl(ad);
+    const QIcon saydam = saydamZeminliSimge(ad);
     const QSize boyut = duz.availableSizes().constFirst();
     for (const qreal oran : {1.0, 2.0}) {
         const QImage once = resmi(duz.pixmap(boyut, oran));
@@ -130,7 +130,7 @@ void TestResimler::saydamZemin()
 // The disabled look is the style's, made from the picture on each scale.
 void TestResimler::pasifGorunum()
 {
-    const QIcon simge = resim(QStringLiteral("kitap"));
+    const QIcon simge = varlikSimgesiAl(QStringLiteral("kitap"));
     QStyleOption secenek;
     secenek.palette = QGuiApplication::palette();
     for (const qreal oran : {1.0, 2.0}) {

@@ -5,10 +5,10 @@
 
 #include "data/elementler.h"
 #include "ui/controls/autosizelabel.h"
-#include "ui/controls/groupbox.h"
-#include "ui/controls/statictext.h"
-#include "ui/controls/statusbar.h"
-#include "ui/controls/toolbar.h"
+#include "ui/controls/etchedbox.h"
+#include "ui/controls/captionbox.h"
+#include "ui/controls/statusstrip.h"
+#include "ui/controls/buttonbar.h"
 #include "ui/sabitu.h"
 
 #include <QLabel>
@@ -186,7 +186,7 @@ void TestSabitf::yerlesim()
     QCOMPARE(sabitf->GroupBox1->geometry(), QRect(0, 70, 641, 240));
     QCOMPARE(sabitf->StatusBar1->geometry(), QRect(0, 310, 641, 19));
     QVERIFY(sabitf->StatusBar1->bolmeler().isEmpty());
-    QCOMPARE(sabitf->findChildren<StaticText *>().size(), 15);
+    QCOMPARE(sabitf->findChildren<CaptionBox *>().size(), 15);
     QCOMPARE(sabitf->findChildren<AutoSizeLabel *>().size(), 15);
 }
 
@@ -217,8 +217,8 @@ void TestSabitf::degerSatirlari()
     QFETCH(QString, altBaslik);
     QFETCH(QPoint, yer);
     QFETCH(int, etiketNo);
-    StaticText *kutu = nullptr;
-    for (StaticText *s : sabitf->GroupBox1->findChildren<StaticText *>()) {
+    CaptionBox *kutu = nullptr;
+    for (CaptionBox *s : sabitf->GroupBox1->findChildren<CaptionBox *>()) {
         if (s->text() == altBaslik)
             kutu = s;
     }
@@ -314,7 +314,7 @@ void TestSabitf::uzunDegerTekSatir()
 void TestSabitf::aracCubugu()
 {
     struct Beklenen {
-        ToolButton *dugme;
+        BarButton *dugme;
         QString yazi;
         QString ipucu;
         int resim;

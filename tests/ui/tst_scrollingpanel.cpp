@@ -34,10 +34,10 @@ QIcon duzResim(QSize boyut)
     return QIcon(pixmap);
 }
 
-ScrollingPanel::Gorunum gorunum(Kabartma dis, Kabartma ic, ScrollingPanel::YaziStili stil, int yaziBoyu,
+ScrollingPanel::Ayarlar ayarlar(KenarTuru dis, KenarTuru ic, ScrollingPanel::YaziStili stil, int yaziBoyu,
                                 QIcon resim = duzResim(QSize(21, 17)))
 {
-    ScrollingPanel::Gorunum g;
+    ScrollingPanel::Ayarlar g;
     g.disKenar = dis;
     g.icKenar = ic;
     g.zemin = stil == ScrollingPanel::YaziStili::Duz ? QColor(Qt::black) : QColor(0xC0, 0xC0, 0xC0);
@@ -52,7 +52,7 @@ ScrollingPanel::Gorunum gorunum(Kabartma dis, Kabartma ic, ScrollingPanel::YaziS
 std::unique_ptr<ScrollingPanel> bilgiGibi(const QStringList &satirlar,
                                           ScrollingPanel::YaziStili stil = ScrollingPanel::YaziStili::Duz)
 {
-    auto panel = std::make_unique<ScrollingPanel>(gorunum(Kabartma::Kabarik, Kabartma::Cukur, stil, 11), satirlar);
+    auto panel = std::make_unique<ScrollingPanel>(ayarlar(KenarTuru::Kabarik, KenarTuru::Cukur, stil, 11), satirlar);
     panel->resize(282, 137);
     return panel;
 }
@@ -117,7 +117,7 @@ private slots:
     void ekranOkuyucuMetni();
 
 private:
-    ScrollingPanel *yeniPanel(const ScrollingPanel::Gorunum &g, QSize boyut)
+    ScrollingPanel *yeniPanel(const ScrollingPanel::Ayarlar &g, QSize boyut)
     {
         paneller.push_back(std::make_unique<ScrollingPanel>(g, QStringList{QStringLiteral("A")}));
         paneller.back()->resize(boyut);
@@ -147,10 +147,10 @@ void TestScrollingPanel::yaziAlani_data()
     QTest::newRow("SecretPanel2") << AboutF->SecretPanel2 << QRect(45, 6, 21, 17) << QRect(QPoint(3, 29), QPoint(107, 136));
 
     // A picture wider than the text area starts at its left edge.
-    auto *dar = yeniPanel(gorunum(Kabartma::Yok, Kabartma::Yok, ScrollingPanel::YaziStili::Duz, 11), QSize(20, 60));
+    auto *dar = yeniPanel(ayarlar(KenarTuru::Yok, KenarTuru::Yok, ScrollingPanel::YaziStili::Duz, 11), QSize(20, 60));
     QTest::newRow("narrow") << dar << QRect(3, 6, 21, 17) << QRect(3, 29, 14, 28);
     // Without a picture the text area is the inset inner area.
-    auto *resimsiz = yeniPanel(gorunum(Kabartma::Kabarik, Kabartma::Cukur, ScrollingPanel::YaziStili::Duz, 11, QIcon()),
+    auto *resimsiz = yeniPanel(ayarlar(KenarTuru::Kabarik, KenarTuru::Cukur, ScrollingPanel::YaziStili::Duz, 11, QIcon()),
                                QSize(100, 50));
     QTest::newRow("no picture") << resimsiz << QRect() << QRect(5, 5, 90, 40);
 }
@@ -408,7 +408,7 @@ void TestScrollingPanel::isaretlerOlduguGibi()
 void TestScrollingPanel::oymaliYazi()
 {
     // Without antialiasing every pixel of the two copies is plain to see.
-    ScrollingPanel::Gorunum g = gorunum(Kabartma::Yok, Kabartma::Yok, ScrollingPanel::YaziStili::Oymali, 12);
+    ScrollingPanel::Ayarlar g = ayarlar(KenarTuru::Yok, KenarTuru::Yok, ScrollingPanel::YaziStili::Oymali, 12);
     g.yazi.setStyleStrategy(QFont::NoAntialias);
     auto panel = std::make_unique<ScrollingPanel>(g, QStringList{"Grup"});
     panel->resize(111, 140);

@@ -14,9 +14,9 @@
 #include "ui/controls/flatbutton.h"
 #include "ui/controls/linklabel.h"
 #include "ui/controls/roundbutton.h"
-#include "ui/controls/statictext.h"
-#include "ui/controls/statusbar.h"
-#include "ui/controls/toolbar.h"
+#include "ui/controls/captionbox.h"
+#include "ui/controls/statusstrip.h"
+#include "ui/controls/buttonbar.h"
 #include "ui/gorunum.h"
 #include "ui/grupu.h"
 #include "ui/sabitu.h"
@@ -69,13 +69,13 @@ QList<Yazi> yazilar(QWidget *pencere)
     }
     for (const RoundButton *b : pencere->findChildren<RoundButton *>())
         ekle(b, b->text(), b->size() - QSize(2, 2));
-    for (const ToolButton *b : pencere->findChildren<ToolButton *>())
+    for (const BarButton *b : pencere->findChildren<BarButton *>())
         ekle(b, b->text(), b->size() - QSize(0, b->iconSize().height()));
     for (const FlatButton *b : pencere->findChildren<FlatButton *>())
         ekle(b, b->text(), b->size() - QSize(FlatButton::resimBoyu.width() + FlatButton::aralik, 0));
     for (const CellButton *h : pencere->findChildren<CellButton *>())
         ekle(h, h->ustSatir() + QLatin1Char('\n') + h->altSatir(), h->size());
-    for (const StatusBar *s : pencere->findChildren<StatusBar *>())
+    for (const StatusStrip *s : pencere->findChildren<StatusStrip *>())
         for (int i = 0; i < s->bolmeler().size(); ++i)
             ekle(s, s->bolmeler()[i].metin, s->bolmeAlani(i).size() - QSize(4, 2));
     return liste;
@@ -204,7 +204,7 @@ void TestYaziSigmasi::komsularAyrik()
 
     QList<QRect> sozcukler;
     for (const char *ad : {"StaticText23", "StaticText24", "StaticText25", "StaticText26"})
-        sozcukler << penceredeki(cetvelf->findChild<StaticText *>(QLatin1String(ad)));
+        sozcukler << penceredeki(cetvelf->findChild<CaptionBox *>(QLatin1String(ad)));
     for (int i = 1; i < sozcukler.size(); ++i)
         QVERIFY2(!sozcukler[i - 1].intersects(sozcukler[i]), "two legend words run into each other");
 }
@@ -220,9 +220,9 @@ void TestYaziSigmasi::sigmayanKucukYazilir()
     const int genislik = QFontMetrics(yazi).horizontalAdvance(metin);
 
     QWidget zemin;
-    auto *dar = new StaticText(metin, Qt::white, yazi, Qt::black, Qt::AlignHCenter | Qt::AlignTop, &zemin);
+    auto *dar = new CaptionBox(metin, Qt::white, yazi, Qt::black, Qt::AlignHCenter | Qt::AlignTop, &zemin);
     dar->setGeometry(0, 0, genislik - 4, 20);
-    auto *genis = new StaticText(metin, Qt::white, yazi, Qt::black, Qt::AlignHCenter | Qt::AlignTop, &zemin);
+    auto *genis = new CaptionBox(metin, Qt::white, yazi, Qt::black, Qt::AlignHCenter | Qt::AlignTop, &zemin);
     genis->setGeometry(0, 30, genislik + 10, 20);
     zemin.show();
     QVERIFY(QTest::qWaitForWindowExposed(&zemin));

@@ -2,14 +2,14 @@
 
 #include <QPainter>
 
-void kabartmaCiz(QPainter &painter, QRect &alan, Kabartma tur, const QPalette &renkler)
+void inceKenarCiz(QPainter &painter, QRect &alan, KenarTuru tur, const QPalette &renkler)
 {
-    if (tur == Kabartma::Yok)
+    if (tur == KenarTuru::Yok)
         return;
     const QColor isik = renkler.color(QPalette::Light);
     const QColor golge = renkler.color(QPalette::Dark);
-    const QColor ust = tur == Kabartma::Kabarik ? isik : golge;
-    const QColor alt = tur == Kabartma::Kabarik ? golge : isik;
+    const QColor ust = tur == KenarTuru::Kabarik ? isik : golge;
+    const QColor alt = tur == KenarTuru::Kabarik ? golge : isik;
     // The top row and the left column but their far ends, then the whole
     // bottom row and right column over the two corners they share.
     painter.fillRect(alan.left(), alan.top(), alan.width() - 1, 1, ust);
@@ -19,7 +19,7 @@ void kabartmaCiz(QPainter &painter, QRect &alan, Kabartma tur, const QPalette &r
     alan.adjust(1, 1, -1, -1);
 }
 
-BevelPanel::BevelPanel(Kabartma kenarTuru, QWidget *parent)
+BevelPanel::BevelPanel(KenarTuru kenarTuru, QWidget *parent)
     : QWidget(parent)
     , kenar(kenarTuru)
 {
@@ -30,6 +30,6 @@ void BevelPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QRect alan = rect();
-    kabartmaCiz(painter, alan, kenar, palette());
+    inceKenarCiz(painter, alan, kenar, palette());
     painter.fillRect(alan, palette().color(QPalette::Button));
 }

@@ -6,22 +6,22 @@ class QPainter;
 
 // A 1 px edge: raised (highlight above and left, shadow below and right),
 // sunken (the other way round) or none.
-enum class Kabartma { Yok, Kabarik, Cukur };
+enum class KenarTuru { Yok, Kabarik, Cukur };
 
 // Draws the edge `tur` along the inside of `alan` in the button-highlight and
 // button-shadow colours of `renkler`, then shrinks `alan` by the edge.
-void kabartmaCiz(QPainter &painter, QRect &alan, Kabartma tur, const QPalette &renkler);
+void inceKenarCiz(QPainter &painter, QRect &alan, KenarTuru tur, const QPalette &renkler);
 
 // A plain panel: the button face inside one 1 px edge.
 class BevelPanel : public QWidget {
     Q_OBJECT
 
 public:
-    explicit BevelPanel(Kabartma kenarTuru, QWidget *parent = nullptr);
+    explicit BevelPanel(KenarTuru kenarTuru, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    Kabartma kenar;
+    KenarTuru kenar;
 };

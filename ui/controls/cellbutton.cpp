@@ -79,7 +79,7 @@ void CellButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const bool basili = isDown();
-    kabartmaCiz(painter, rect(), palette(), basili);
+    dugmeKabartmasiCiz(painter, rect(), palette(), basili);
 
     QRect yaziAlani = rect();
     if (basili)

@@ -27,9 +27,9 @@ void FlatButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     QRect cerceve = rect();
     if (isDown())
-        kabartmaCiz(painter, cerceve, Kabartma::Cukur, palette());
+        inceKenarCiz(painter, cerceve, KenarTuru::Cukur, palette());
     else if (imlecUzerinde && isEnabled())
-        kabartmaCiz(painter, cerceve, Kabartma::Kabarik, palette());
+        inceKenarCiz(painter, cerceve, KenarTuru::Kabarik, palette());
 
     painter.setFont(sigenYaziTipi(font(), text(), size() - QSize(resimBoyu.width() + aralik, 0)));
     const int yaziGenisligi = painter.fontMetrics().horizontalAdvance(text());

@@ -9,7 +9,7 @@ public:
     explicit ImageList(const QList<QIcon> &simgeler);
 
     qsizetype count() const { return resimler.size(); }
-    // Picture i, 0 <= i < count().
+    // ScaledPicture i, 0 <= i < count().
     QIcon simge(qsizetype i) const { return resimler.at(i); }
 
 private:

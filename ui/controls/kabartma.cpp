@@ -16,7 +16,7 @@ void halka(QPainter &painter, int x, int y, int w, int h, const QColor &ustSol, 
 
 } // namespace
 
-void kabartmaCiz(QPainter &painter, const QRect &alan, const QPalette &renkler, bool basili)
+void dugmeKabartmasiCiz(QPainter &painter, const QRect &alan, const QPalette &renkler, bool basili)
 {
     int x = alan.x();
     int y = alan.y();

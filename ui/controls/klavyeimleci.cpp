@@ -1,7 +1,7 @@
 #include "ui/controls/klavyeimleci.h"
 
 #include "ui/controls/modalengeli.h"
-#include "ui/controls/statictext.h"
+#include "ui/controls/captionbox.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -214,7 +214,7 @@ void KlavyeImleci::tikla() const
 {
     if (auto *dugme = qobject_cast<QAbstractButton *>(hedef()))
         dugme->click();
-    else if (auto *yazi = qobject_cast<StaticText *>(hedef()))
+    else if (auto *yazi = qobject_cast<CaptionBox *>(hedef()))
         yazi->click();
 }
 

@@ -34,13 +34,13 @@ QString okunacakMetin(const QStringList &satirlar)
 
 } // namespace
 
-ScrollingPanel::ScrollingPanel(const Gorunum &panelGorunumu, const QStringList &satirlar, QWidget *parent)
+ScrollingPanel::ScrollingPanel(const Ayarlar &panelGorunumu, const QStringList &satirlar, QWidget *parent)
     : QWidget(parent)
-    , gorunum(panelGorunumu)
+    , ayarlar(panelGorunumu)
     , metin(tekSatirlar(satirlar))
 {
     erisimTanit<ScrollingPanel, QAccessibleWidget, QAccessible::StaticText>();
-    setFont(gorunum.yazi);
+    setFont(ayarlar.yazi);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(okunacakMetin(metin));
@@ -86,7 +86,7 @@ void ScrollingPanel::adim()
 
 int ScrollingPanel::kenarKalinligi() const
 {
-    return (gorunum.disKenar != Kabartma::Yok) + (gorunum.icKenar != Kabartma::Yok);
+    return (ayarlar.disKenar != KenarTuru::Yok) + (ayarlar.icKenar != KenarTuru::Yok);
 }
 
 QRect ScrollingPanel::icAlan() const
@@ -97,7 +97,7 @@ QRect ScrollingPanel::icAlan() const
 
 QSize ScrollingPanel::resimBoyu() const
 {
-    const QList<QSize> boyutlar = gorunum.resim.availableSizes();
+    const QList<QSize> boyutlar = ayarlar.resim.availableSizes();
     if (boyutlar.isEmpty())
         return {};
     return *std::min_element(boyutlar.begin(), boyutlar.end(),
@@ -126,7 +126,7 @@ QRect ScrollingPanel::yaziAlani() const
 
 int ScrollingPanel::satirYuksekligi() const
 {
-    return fontMetrics().lineSpacing() + (gorunum.stil == YaziStili::Oymali ? 1 : 0);
+    return fontMetrics().lineSpacing() + (ayarlar.stil == YaziStili::Oymali ? 1 : 0);
 }
 
 int ScrollingPanel::ilkSatir() const
@@ -147,13 +147,13 @@ void ScrollingPanel::paintEvent(QPaintEvent *event)
     const QRect yazi = yaziAlani();
     if (!yazi.contains(event->rect())) {
         QRect alan = rect();
-        kabartmaCiz(painter, alan, gorunum.disKenar, palette());
-        kabartmaCiz(painter, alan, gorunum.icKenar, palette());
-        painter.fillRect(alan, gorunum.zemin);
+        inceKenarCiz(painter, alan, ayarlar.disKenar, palette());
+        inceKenarCiz(painter, alan, ayarlar.icKenar, palette());
+        painter.fillRect(alan, ayarlar.zemin);
         if (calisiyor())
-            gorunum.resim.paint(&painter, resimAlani());
+            ayarlar.resim.paint(&painter, resimAlani());
     }
-    painter.fillRect(yazi, gorunum.zemin);
+    painter.fillRect(yazi, ayarlar.zemin);
     if (calisiyor())
         yazilariCiz(painter);
 }
@@ -196,10 +196,10 @@ void ScrollingPanel::satirCiz(QPainter &painter, const QRect &satir, const QStri
     const int bayraklar = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextDontClip;
     const int genislik = fontMetrics().size(bayraklar, yazi).width();
     const QRect yer(satir.left() + (satir.width() - genislik) / 2, satir.top(), genislik, satir.height());
-    if (gorunum.stil == YaziStili::Oymali) {
+    if (ayarlar.stil == YaziStili::Oymali) {
         painter.setPen(palette().color(QPalette::Light));
         painter.drawText(yer.translated(1, 1), bayraklar, yazi);
     }
-    painter.setPen(gorunum.yaziRengi);
+    painter.setPen(ayarlar.yaziRengi);
     painter.drawText(yer, bayraklar, yazi);
 }

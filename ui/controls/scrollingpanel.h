@@ -28,9 +28,9 @@ public:
     // right and down, then in the text colour at their place.
     enum class YaziStili { Duz, Oymali };
 
-    struct Gorunum {
-        Kabartma disKenar = Kabartma::Yok;
-        Kabartma icKenar = Kabartma::Yok;
+    struct Ayarlar {
+        KenarTuru disKenar = KenarTuru::Yok;
+        KenarTuru icKenar = KenarTuru::Yok;
         QColor zemin;
         QFont yazi;
         QColor yaziRengi;
@@ -38,7 +38,7 @@ public:
         QIcon resim;
     };
 
-    ScrollingPanel(const Gorunum &panelGorunumu, const QStringList &satirlar, QWidget *parent = nullptr);
+    ScrollingPanel(const Ayarlar &panelGorunumu, const QStringList &satirlar, QWidget *parent = nullptr);
 
     // Starting a running panel changes nothing; otherwise it starts at offset 0.
     void baslat();
@@ -74,7 +74,7 @@ private:
     const QPixmap &yaziSeridi();
     void satirCiz(QPainter &painter, const QRect &satir, const QString &yazi) const;
 
-    Gorunum gorunum;
+    Ayarlar ayarlar;
     QStringList metin;
     QBasicTimer zamanlayici;
     int kaymaDegeri = 0;

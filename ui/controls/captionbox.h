@@ -6,11 +6,11 @@
 // size where the font given is too wide or too tall for it (see FittingLabel).
 // Clicks with the left button are reported by clicked(). One that something
 // listens to is a button for assistive technology, with a "Press" action.
-class StaticText : public FittingLabel {
+class CaptionBox : public FittingLabel {
     Q_OBJECT
 
 public:
-    StaticText(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi,
+    CaptionBox(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi,
                Qt::Alignment hizalama, QWidget *parent = nullptr);
 
     // Reports a click, as the left mouse button does.
@@ -26,9 +26,9 @@ protected:
 
 // A panel: text centred both ways on a solid fill inside a 1 px raised edge,
 // fitted as a caption box's.
-class Panel : public FittingLabel {
+class CaptionPanel : public FittingLabel {
     Q_OBJECT
 
 public:
-    Panel(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi, QWidget *parent = nullptr);
+    CaptionPanel(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi, QWidget *parent = nullptr);
 };

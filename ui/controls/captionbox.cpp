@@ -1,4 +1,4 @@
-#include "ui/controls/statictext.h"
+#include "ui/controls/captionbox.h"
 
 #include <QAccessibleWidget>
 #include <QMetaMethod>
@@ -24,7 +24,7 @@ void boya(QLabel *etiket, QColor zemin, const QFont &yazi, QColor yaziRengi)
 
 } // namespace
 
-StaticText::StaticText(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi,
+CaptionBox::CaptionBox(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi,
                        Qt::Alignment hizalama, QWidget *parent)
     : FittingLabel(QString(), parent)
 {
@@ -37,24 +37,24 @@ StaticText::StaticText(const QString &metin, QColor zemin, const QFont &yazi, QC
     setText(metin);
 }
 
-void StaticText::click()
+void CaptionBox::click()
 {
     emit clicked();
 }
 
-bool StaticText::tiklanir() const
+bool CaptionBox::tiklanir() const
 {
-    return isSignalConnected(QMetaMethod::fromSignal(&StaticText::clicked));
+    return isSignalConnected(QMetaMethod::fromSignal(&CaptionBox::clicked));
 }
 
-void StaticText::mouseReleaseEvent(QMouseEvent *event)
+void CaptionBox::mouseReleaseEvent(QMouseEvent *event)
 {
     FittingLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
 
-Panel::Panel(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi, QWidget *parent)
+CaptionPanel::CaptionPanel(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi, QWidget *parent)
     : FittingLabel(metin, parent)
 {
     boya(this, zemin, yazi, yaziRengi);
@@ -67,9 +67,9 @@ namespace {
 // A caption box as assistive technology sees it: a label named by its text,
 // or, while something listens to its clicks, a button whose "Press" action
 // clicks it.
-class StaticTextErisimi : public QAccessibleWidget {
+class CaptionBoxErisimi : public QAccessibleWidget {
 public:
-    explicit StaticTextErisimi(StaticText *yazi)
+    explicit CaptionBoxErisimi(CaptionBox *yazi)
         : QAccessibleWidget(yazi, QAccessible::StaticText)
     {
     }
@@ -103,19 +103,19 @@ public:
     }
 
 private:
-    StaticText *yazi() const { return static_cast<StaticText *>(widget()); }
+    CaptionBox *yazi() const { return static_cast<CaptionBox *>(widget()); }
 };
 
-QAccessibleInterface *staticTextFabrikasi(const QString &sinif, QObject *nesne)
+QAccessibleInterface *captionBoxFabrikasi(const QString &sinif, QObject *nesne)
 {
-    if (sinif == QLatin1String("StaticText"))
-        return new StaticTextErisimi(static_cast<StaticText *>(nesne));
+    if (sinif == QLatin1String("CaptionBox"))
+        return new CaptionBoxErisimi(static_cast<CaptionBox *>(nesne));
     return nullptr;
 }
 
 void erisimiKur()
 {
-    static const bool kuruldu = (QAccessible::installFactory(staticTextFabrikasi), true);
+    static const bool kuruldu = (QAccessible::installFactory(captionBoxFabrikasi), true);
     Q_UNUSED(kuruldu);
 }
 

@@ -5,11 +5,11 @@
 // A frame without caption: a solid fill with an etched rectangle, whose top
 // edge lies half a line of the font below the box's top, as where a caption
 // would sit.
-class GroupBox : public QWidget {
+class EtchedBox : public QWidget {
     Q_OBJECT
 
 public:
-    explicit GroupBox(QColor zemin, QWidget *parent = nullptr);
+    explicit EtchedBox(QColor zemin, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,18 +1,18 @@
-#include "ui/controls/groupbox.h"
+#include "ui/controls/etchedbox.h"
 
 #include "ui/gorunum.h"
 
 #include <QPainter>
 #include <qdrawutil.h>
 
-GroupBox::GroupBox(QColor zemin, QWidget *parent)
+EtchedBox::EtchedBox(QColor zemin, QWidget *parent)
     : QWidget(parent)
 {
     renkVer(this, QPalette::Window, zemin);
     setAutoFillBackground(true);
 }
 
-void GroupBox::paintEvent(QPaintEvent *)
+void EtchedBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect cerceve = rect().adjusted(0, fontMetrics().height() / 2 - 1, 0, 0);

@@ -6,7 +6,7 @@
 // A status bar along the bottom of a window: optional panels with sunken
 // edges, text left-aligned, no size grip. The last panel reaches to the right
 // edge. Its texts are set once and never change.
-class StatusBar : public QWidget {
+class StatusStrip : public QWidget {
     Q_OBJECT
 
 public:
@@ -15,9 +15,9 @@ public:
         int genislik; // ignored for the last panel
     };
 
-    explicit StatusBar(QWidget *parent = nullptr);
+    explicit StatusStrip(QWidget *parent = nullptr);
 
-    void setBolmeler(const QList<Bolme> &bolmeler);
+    void bolmeleriKur(const QList<Bolme> &bolmeler);
     const QList<Bolme> &bolmeler() const { return liste; }
     // Rectangle of panel i in the bar's coordinates.
     QRect bolmeAlani(int i) const;

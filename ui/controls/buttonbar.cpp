@@ -1,4 +1,4 @@
-#include "ui/controls/toolbar.h"
+#include "ui/controls/buttonbar.h"
 
 #include "ui/controls/kabartma.h"
 #include "ui/gorunum.h"
@@ -13,7 +13,7 @@ constexpr int dugmeUstu = 2;
 constexpr int resimYaziAraligi = 1;
 } // namespace
 
-ToolButton::ToolButton(const QString &metin, const QIcon &resim, const QString &ipucu, QWidget *parent)
+BarButton::BarButton(const QString &metin, const QIcon &resim, const QString &ipucu, QWidget *parent)
     : QAbstractButton(parent)
 {
     setText(metin);
@@ -25,17 +25,17 @@ ToolButton::ToolButton(const QString &metin, const QIcon &resim, const QString &
     resize(dugmeBoyu);
 }
 
-QSize ToolButton::sizeHint() const
+QSize BarButton::sizeHint() const
 {
     return dugmeBoyu;
 }
 
-void ToolButton::paintEvent(QPaintEvent *)
+void BarButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    kabartmaCiz(painter, rect(), palette(), isDown());
+    dugmeKabartmasiCiz(painter, rect(), palette(), isDown());
 
-    // Picture and caption form one block, centred both ways; held down, the
+    // ScaledPicture and caption form one block, centred both ways; held down, the
     // block moves one pixel right and down.
     const QSize yaziYeri(width(), height() - iconSize().height() - resimYaziAraligi);
     painter.setFont(sigenYaziTipi(font(), text(), yaziYeri));
@@ -50,7 +50,7 @@ void ToolButton::paintEvent(QPaintEvent *)
     painter.drawText(yaziAlani.translated(kayma.x(), 0), Qt::AlignHCenter | Qt::AlignTop, text());
 }
 
-ToolBar::ToolBar(QColor zemin, QWidget *parent)
+ButtonBar::ButtonBar(QColor zemin, QWidget *parent)
     : QWidget(parent)
     , siradakiSol(ayiriciGenisligi)
 {
@@ -58,9 +58,9 @@ ToolBar::ToolBar(QColor zemin, QWidget *parent)
     setAutoFillBackground(true);
 }
 
-ToolButton *ToolBar::dugmeEkle(const QString &metin, const QIcon &resim, const QString &ipucu)
+BarButton *ButtonBar::dugmeEkle(const QString &metin, const QIcon &resim, const QString &ipucu)
 {
-    auto *dugme = new ToolButton(metin, resim, ipucu, this);
+    auto *dugme = new BarButton(metin, resim, ipucu, this);
     dugme->move(siradakiSol, dugmeUstu);
     siradakiSol += dugme->width() + ayiriciGenisligi;
     return dugme;

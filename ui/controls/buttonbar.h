@@ -6,11 +6,11 @@
 // A raised tool bar button of 35 x 36: its picture above its caption on the
 // button face, inside a 2 px raised edge that sinks while the button is held
 // down. It takes no keyboard focus and shows the hand pointer.
-class ToolButton : public QAbstractButton {
+class BarButton : public QAbstractButton {
     Q_OBJECT
 
 public:
-    ToolButton(const QString &metin, const QIcon &resim, const QString &ipucu, QWidget *parent = nullptr);
+    BarButton(const QString &metin, const QIcon &resim, const QString &ipucu, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -20,13 +20,13 @@ protected:
 
 // A tool bar: a strip of one colour holding buttons in a row, each after an
 // 8 px gap and 2 px below the top edge.
-class ToolBar : public QWidget {
+class ButtonBar : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ToolBar(QColor zemin, QWidget *parent = nullptr);
+    explicit ButtonBar(QColor zemin, QWidget *parent = nullptr);
 
-    ToolButton *dugmeEkle(const QString &metin, const QIcon &resim, const QString &ipucu);
+    BarButton *dugmeEkle(const QString &metin, const QIcon &resim, const QString &ipucu);
 
 private:
     int siradakiSol;

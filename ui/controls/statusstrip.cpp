@@ -1,4 +1,4 @@
-#include "ui/controls/statusbar.h"
+#include "ui/controls/statusstrip.h"
 
 #include "ui/gorunum.h"
 
@@ -11,14 +11,14 @@ constexpr int bolmeAraligi = 2; // gap between two panels
 constexpr int yaziBoslugu = 2;  // text inset inside a panel
 } // namespace
 
-StatusBar::StatusBar(QWidget *parent)
+StatusStrip::StatusStrip(QWidget *parent)
     : QWidget(parent)
 {
     setAutoFillBackground(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void StatusBar::setBolmeler(const QList<Bolme> &bolmeler)
+void StatusStrip::bolmeleriKur(const QList<Bolme> &bolmeler)
 {
     liste = bolmeler;
     QStringList metinler;
@@ -28,7 +28,7 @@ void StatusBar::setBolmeler(const QList<Bolme> &bolmeler)
     update();
 }
 
-QRect StatusBar::bolmeAlani(int i) const
+QRect StatusStrip::bolmeAlani(int i) const
 {
     int sol = 0;
     for (int j = 0; j < i; ++j)
@@ -37,7 +37,7 @@ QRect StatusBar::bolmeAlani(int i) const
     return QRect(sol, ustBosluk, sag - sol, height() - ustBosluk);
 }
 
-void StatusBar::paintEvent(QPaintEvent *)
+void StatusStrip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));

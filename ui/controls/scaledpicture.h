@@ -6,11 +6,11 @@
 // A picture drawn at the widget's size, sharp at any pixel density; where
 // it is transparent the parent shows through. Assistive technology sees a
 // graphic named by the widget's accessible name.
-class Picture : public QWidget {
+class ScaledPicture : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Picture(const QIcon &simge, QWidget *parent = nullptr);
+    explicit ScaledPicture(const QIcon &simge, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
