@@ -146,6 +146,7 @@ constexpr const char *SUBLIMLESME_NOTU = "1 atm'de erimeden süblimleşir";
 // Row n - 1 describes the element with atomic number n.
 // Columns: name, symbol, mass, melting point, boiling point, density, class,
 // crystal structure, time of discovery, discoverer, electron configuration.
+// clang-format off
 constexpr HamKayit hamTablo[elementSayisi] = {
     /*   1 */ {"Hidrojen", "H", A(1.00794f), D(-259.14f), D(-252.87f), D(0.00008988f), HID, "Hekzogonal", "1766", "Henry Cavendish (İngiliz)", "1S1"},
     /*   2 */ {"Helyum", "He", A(4.002602f), D(-272.2f), D(-268.928f), D(0.0001786f), SOY, HEK, "1868", "Janssen (Fransız) ve Lockyer (İngiliz)", ""},
@@ -262,6 +263,7 @@ constexpr HamKayit hamTablo[elementSayisi] = {
     /* 113 */ {"Ununtriyum", "Uut", YOK, BOS, BOS, BOS, "", "", "", KESFEDILMEDI, ""},
     /* 114 */ {"Ununquadiyum", "Uuq", YOK, BOS, BOS, BOS, "", "", "", KESFEDILMEDI, ""},
 };
+// clang-format on
 
 std::string olcuMetni(const Olcu &olcu, std::string (*bicim)(float))
 {

@@ -3,6 +3,7 @@
 #include "surum.h"
 #include "ui/controls/autosizelabel.h"
 #include "ui/controls/bevelpanel.h"
+#include "ui/controls/erisim.h"
 #include "ui/controls/fittinglabel.h"
 #include "ui/controls/flatbutton.h"
 #include "ui/controls/linklabel.h"
@@ -253,10 +254,13 @@ void TAboutF::FormKeyDown(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers tuslar = event->modifiers();
     const bool ctrlAlt = tuslar.testFlag(Qt::ControlModifier) && tuslar.testFlag(Qt::AltModifier);
-    if (event->key() == Qt::Key_T && ctrlAlt && !tuslar.testFlag(Qt::ShiftModifier))
+    if (event->key() == Qt::Key_T && ctrlAlt && !tuslar.testFlag(Qt::ShiftModifier)) {
         kunyeGorunumu();
-    else if (event->key() == Qt::Key_Escape)
+        odakBildir(SecretPanel2); // a screen reader reads what came into view
+    } else if (event->key() == Qt::Key_Escape) {
         bilgiGorunumu();
+        odakBildir(SecretPanel1);
+    }
 }
 
 void TAboutF::bilgiGorunumu()

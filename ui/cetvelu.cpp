@@ -9,6 +9,7 @@
 #include "ui/controls/modalengeli.h"
 #include "ui/controls/roundbutton.h"
 #include "ui/controls/captionbox.h"
+#include "ui/controls/captionpanel.h"
 #include "ui/controls/statusstrip.h"
 #include "ui/gorunum.h"
 #include "ui/grupu.h"
@@ -180,6 +181,7 @@ void Tcetvelf::cerceveyiKur()
     RxGIFAnimator1->setGeometry(3, 367, 93, 80);
     RxGIFAnimator1->setCursor(Qt::PointingHandCursor);
     RxGIFAnimator1->setAccessibleName(QStringLiteral("Logo"));
+    RxGIFAnimator1->setAccessibleDescription(QStringLiteral("Program hakkında"));
     tiklaninca(RxGIFAnimator1, &GifAnimator::clicked, this, [this] { RxGIFAnimator1Click(); });
 
     StatusBar1 = adlandir(new StatusStrip(this), QStringLiteral("StatusBar1"));

@@ -4,6 +4,7 @@
 #include "ui/controls/autosizelabel.h"
 #include "ui/controls/imagelist.h"
 #include "ui/controls/captionbox.h"
+#include "ui/controls/captionpanel.h"
 #include "ui/controls/statusstrip.h"
 #include "ui/controls/buttonbar.h"
 #include "ui/gorunum.h"
@@ -53,15 +54,16 @@ Tgrupf::Tgrupf(const ImageList &kartResimleri, QWidget *parent)
     StaticText1->setGeometry(QRect(QPoint(5, 73), altBaslikBoyu));
     Label1 = adlandir(new AutoSizeLabel(kalin, Qt::black, this), QStringLiteral("Label1"));
     Label1->move(89, 75);
+    StaticText1->setBuddy(Label1);
     StaticText2 = adlandir(new CaptionBox(QStringLiteral("Özellikleri "), QColor::fromRgb(altBaslikRengi), kalin,
                                           Qt::black, Qt::AlignRight | Qt::AlignTop, this),
                            QStringLiteral("StaticText2"));
     StaticText2->setGeometry(QRect(QPoint(5, 97), altBaslikBoyu));
-    Label1->altBaslikBagla(StaticText1);
 
     metinAlaniniKur();
     Label1->enGenisligiVer(Memo1->geometry().right() + 1 - Label1->x()); // as wide as the text area reaches
     Memo1->setAccessibleName(StaticText2->text().trimmed());
+    StaticText2->setBuddy(Memo1);
 
     StatusBar1 = adlandir(new StatusStrip(this), QStringLiteral("StatusBar1"));
     renkVer(StatusBar1, QPalette::Window, dugmeYuzu);
@@ -109,6 +111,8 @@ void Tgrupf::sinifGoster(const QString &sinifAdi)
     } else {
         Label1->setText(sinifAdi);
     }
+    // A screen reader says it after the window's title: the class explained here.
+    setAccessibleDescription(Label1->text());
     ShowModal();
 }
 

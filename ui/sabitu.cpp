@@ -4,6 +4,7 @@
 #include "ui/controls/etchedbox.h"
 #include "ui/controls/modalengeli.h"
 #include "ui/controls/captionbox.h"
+#include "ui/controls/captionpanel.h"
 #include "ui/controls/statusstrip.h"
 #include "ui/controls/buttonbar.h"
 #include "ui/gorunum.h"
@@ -130,7 +131,7 @@ void Tsabitf::degerleriKur()
         etiket->move(satir.yer + etiketKaymasi);
         const int sinir = satir.yer.x() < sagSutununSolu() ? sagSutununSolu() : GroupBox1->width() - cerceveKalinligi;
         etiket->enGenisligiVer(sinir - degerBoslugu - etiket->x());
-        etiket->altBaslikBagla(altBaslik);
+        altBaslik->setBuddy(etiket);          // a screen reader reads the value with its caption
         etiket->setFocusPolicy(Qt::TabFocus); // Tab reads the rows in this order
         this->*degerEtiketleri[satir.etiketNo] = etiket;
     }

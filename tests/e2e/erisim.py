@@ -25,16 +25,24 @@ def _dbus_call(env, *args):
                            *args], env=env, capture_output=True, text=True, check=True).stdout
 
 
-def erisimi_ac(masaustu):
-    """Starts the desktop's accessibility bus, tells programs a screen reader is
-    running, and joins the bus from this process."""
-    global Atspi, pyatspi
+def erisim_veriyolu(masaustu):
+    """Starts the desktop's accessibility bus and tells programs a screen reader
+    is running; returns the bus's address."""
     env = masaustu.env
     out = _dbus_call(env, "org.a11y.Bus.GetAddress")
     address = out.split('"')[1]
     for prop in ("IsEnabled", "ScreenReaderEnabled"):
         _dbus_call(env, "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
                    "string:" + prop, "variant:boolean:true")
+    return address
+
+
+def erisimi_ac(masaustu):
+    """Starts the desktop's accessibility bus, tells programs a screen reader is
+    running, and joins the bus from this process."""
+    global Atspi, pyatspi
+    env = masaustu.env
+    address = erisim_veriyolu(masaustu)
     # Only the reader is given the address: the program finds the bus through
     # the session bus, as on a desktop.
     os.environ.update(DISPLAY=env["DISPLAY"], DBUS_SESSION_BUS_ADDRESS=env["DBUS_SESSION_BUS_ADDRESS"],
@@ -90,6 +98,17 @@ class Nesne:
     @property
     def role(self):
         return self.acc.getRoleName()
+
+    @property
+    def heard(self):
+        """The name as a screen reader says it: a label after the captions that label
+        it, anything else by its captions if it has any, else by its name."""
+        captions = [target.name for relation in self.acc.getRelationSet()
+                    if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                    for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+        if self.role == "label":
+            captions.append(self.name)
+        return " ".join(text for text in captions if text) or self.name
 
     def states(self):
         return self.acc.getState()

@@ -17,8 +17,8 @@ class EkranOkuyucu(ErisimCase):
         return w
 
     def wait_focus_named(self, name, timeout=5):
-        found = self.r.wait_focus(lambda n: n.name == name, timeout)
-        self.assertTrue(found, f"no focus event for {name!r}; heard {self.r.focused[-6:]}")
+        found = self.r.wait_focus(lambda n: n.heard == name, timeout)
+        self.assertTrue(found, f"no focus event for {name!r}; heard {[n.heard for n in self.r.focused[-6:]]}")
         return found
 
     def test_cells_and_headers_say_what_they_are(self):
@@ -60,14 +60,14 @@ class EkranOkuyucu(ErisimCase):
         for heard in ("Atom Numarası 26", "Sembol Fe", "Atomik Yığın 55.845 amu"):
             self.d.key("Tab")
             self.wait_focus_named(heard)
-        self.assertTrue(card.find(name="Sınıfı Geçiş Elementleri"))
+        self.assertTrue(any(n.heard == "Sınıfı Geçiş Elementleri" for n in card.descendants()))
 
         self.r.focused.clear()
         self.d.key("F5")
         text = self.wait_focus_named("Özellikleri")
         self.assertIn("geçiş metalleri (geçiş elementleri)", text.text())
         grupf = self.dialog()
-        self.assertTrue(grupf.find(name="Adı Geçiş Elementleri"))
+        self.assertTrue(any(n.heard == "Adı Geçiş Elementleri" for n in grupf.descendants()))
 
         self.r.focused.clear()
         self.d.key("Escape")

@@ -477,7 +477,8 @@ void TestCerceve::erisilebilirlik()
         QString aciklama;
     };
     for (const Beklenen &b : {Beklenen{cetvelf->RoundButton1, "Kapat", "Kapat (Esc)"},
-                              Beklenen{cetvelf->RxGIFAnimator1, "Logo", ""}}) {
+                              // no tool tip, but a screen reader says what it opens
+                              Beklenen{cetvelf->RxGIFAnimator1, "Logo", "Program hakkında"}}) {
         QAccessibleInterface *arayuz = QAccessible::queryAccessibleInterface(b.w);
         QVERIFY(arayuz);
         QCOMPARE(arayuz->role(), QAccessible::Button);

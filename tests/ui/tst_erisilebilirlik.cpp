@@ -38,6 +38,7 @@ private slots:
     void basliklar_data();
     void basliklar();
     void kartOkunusu();
+    void sinifPenceresiAdlari_data();
     void sinifPenceresiAdlari();
 };
 
@@ -60,6 +61,34 @@ QString denetle(QWidget *pencere)
             sorunlar << w->objectName() + ": tool tip not given as description";
     }
     return sorunlar.join(QLatin1String("; "));
+}
+
+// What a screen reader says for a control: the caption that labels it, then
+// its own name.
+QString okunan(QWidget *w)
+{
+    QAccessibleInterface *arayuz = QAccessible::queryAccessibleInterface(w);
+    QStringList parcalar;
+    for (const auto &iliski : arayuz->relations(QAccessible::Label))
+        parcalar << iliski.first->text(QAccessible::Name);
+    parcalar << arayuz->text(QAccessible::Name);
+    parcalar.removeAll(QString());
+    return parcalar.join(QLatin1Char(' '));
+}
+
+// The texts of a window that label nothing and are labelled by nothing: a
+// screen reader reads all those of three words or more as the window opens,
+// before the control with the focus.
+QStringList bagimsizYazilar(QWidget *pencere)
+{
+    QStringList yazilar;
+    for (QWidget *w : pencere->findChildren<QWidget *>()) {
+        QAccessibleInterface *arayuz = QAccessible::queryAccessibleInterface(w);
+        const QString ad = arayuz->text(QAccessible::Name);
+        if (arayuz->role() == QAccessible::StaticText && w->isVisibleTo(pencere) && !ad.isEmpty() && arayuz->relations().isEmpty())
+            yazilar << ad;
+    }
+    return yazilar;
 }
 
 } // namespace
@@ -155,7 +184,7 @@ void TestErisilebilirlik::basliklar_data()
     QTest::newRow("7A") << "StaticText11" << "7A" << "Halojenler" << "Halojenler";
     QTest::newRow("8A") << "StaticText12" << "8A" << "Soygazlar(Asal gazlar)" << "Soygazlar";
     QTest::newRow("2A") << "StaticText4" << "2A" << "Toprak alkali metaller" << "";
-    QTest::newRow("period 4") << "StaticText30" << "4.Periyot " << "4.Periyot" << "";
+    QTest::newRow("period 4") << "StaticText30" << "4.Periyot" << "4.Periyot" << "";
 }
 
 void TestErisilebilirlik::basliklar()
@@ -184,8 +213,9 @@ void TestErisilebilirlik::basliklar()
     QCOMPARE(baslikYazisi, sinif);
 }
 
-// The card is heard name first; Tab then reads its value rows in reading
-// order, left column then right, each as caption and value.
+// The card is heard name first, with no value read before it; Tab then
+// reads its value rows in reading order, left column then right, each as
+// caption and value.
 void TestErisilebilirlik::kartOkunusu()
 {
     const QStringList altBasliklar{"Atom Numarası", "Sembol", "Atomik Yığın", "Sınıfı", "Prt.ve Elek.Sayısı",
@@ -193,11 +223,12 @@ void TestErisilebilirlik::kartOkunusu()
                                    "Kaynama Noktası", "Kristal Yapısı", "Bulunuş Tarihi", "Buluşu Yapan",
                                    "Elde Ediliş Şekli", "Kullanım Alanı"};
     ModalGozcu gozcu;
-    QStringList okunanlar, beklenenler;
+    QStringList okunanlar, beklenenler, oncedenOkunanlar;
     gozcu.acikken = [&](QDialog *p) {
+        oncedenOkunanlar = bagimsizYazilar(p);
         QWidget *odak = p->focusWidget();
         for (int i = 0; i <= altBasliklar.size() && odak; ++i) {
-            okunanlar << QAccessible::queryAccessibleInterface(odak)->text(QAccessible::Name);
+            okunanlar << okunan(odak);
             if (i > 0) {
                 const QString deger = static_cast<QLabel *>(odak)->text();
                 beklenenler << (deger.isEmpty() ? altBasliklar[i - 1] : altBasliklar[i - 1] + " " + deger);
@@ -208,6 +239,7 @@ void TestErisilebilirlik::kartOkunusu()
         okunanlar << (odak == sabitf->Label2 ? "back to the name" : "elsewhere");
     };
     sabitf->elementGoster(26);
+    QCOMPARE(oncedenOkunanlar, QStringList{"Demir"});
     QCOMPARE(okunanlar.value(0), QString("Demir"));
     QCOMPARE(okunanlar.mid(1, 2), (QStringList{"Atom Numarası 26", "Sembol Fe"}));
     QCOMPARE(okunanlar.value(4), QString("Sınıfı Geçiş Elementleri"));
@@ -222,17 +254,36 @@ void TestErisilebilirlik::kartOkunusu()
     QCOMPARE(okunanlar.value(4), QString("Sınıfı"));
 }
 
+void TestErisilebilirlik::sinifPenceresiAdlari_data()
+{
+    QTest::addColumn<QString>("sinif");
+    QTest::addColumn<QString>("baslik");
+    QTest::newRow("one word") << "Halojenler" << "Halojenler";
+    QTest::newRow("two words") << "Alkali Metaller" << "Alkali Metaller";
+    QTest::newRow("from the card") << "Geçiş Elementleri" << "Geçiş Elementleri";
+}
+
+// The window says as it opens which class it explains, however short its
+// name (a screen reader reads no unrelated text of fewer than three words),
+// and reads nothing else before the text area.
 void TestErisilebilirlik::sinifPenceresiAdlari()
 {
+    QFETCH(QString, sinif);
+    QFETCH(QString, baslik);
     ModalGozcu gozcu;
-    QString metinAlani, baslik;
-    gozcu.acikken = [&](QDialog *) {
+    QString metinAlani, baslikSatiri, pencereAciklamasi;
+    QStringList oncedenOkunanlar{"not shown"};
+    gozcu.acikken = [&](QDialog *p) {
         metinAlani = QAccessible::queryAccessibleInterface(grupf->Memo1)->text(QAccessible::Name);
-        baslik = QAccessible::queryAccessibleInterface(grupf->Label1)->text(QAccessible::Name);
+        baslikSatiri = okunan(grupf->Label1);
+        pencereAciklamasi = QAccessible::queryAccessibleInterface(p)->text(QAccessible::Description);
+        oncedenOkunanlar = bagimsizYazilar(p);
     };
-    grupf->sinifGoster("Halojenler");
+    grupf->sinifGoster(sinif);
     QCOMPARE(metinAlani, QString("Özellikleri"));
-    QCOMPARE(baslik, QString("Adı Halojenler"));
+    QCOMPARE(baslikSatiri, "Adı " + baslik);
+    QCOMPARE(pencereAciklamasi, baslik);
+    QCOMPARE(oncedenOkunanlar, QStringList{"Sınıflar"});
 }
 
 QTEST_MAIN(TestErisilebilirlik)

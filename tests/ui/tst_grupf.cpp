@@ -6,6 +6,7 @@
 #include "data/siniflar.h"
 #include "ui/controls/autosizelabel.h"
 #include "ui/controls/captionbox.h"
+#include "ui/controls/captionpanel.h"
 #include "ui/controls/statusstrip.h"
 #include "ui/controls/buttonbar.h"
 #include "ui/grupu.h"

@@ -7,6 +7,7 @@
 #include "ui/controls/autosizelabel.h"
 #include "ui/controls/etchedbox.h"
 #include "ui/controls/captionbox.h"
+#include "ui/controls/captionpanel.h"
 #include "ui/controls/statusstrip.h"
 #include "ui/controls/buttonbar.h"
 #include "ui/sabitu.h"

@@ -1,10 +1,34 @@
 #include "ui/controls/autosizelabel.h"
 
+#include "ui/controls/erisim.h"
 #include "ui/gorunum.h"
+
+namespace {
+
+// The label as assistive technology sees it: named by its text alone, even
+// while that is empty, so that a caption box that labels it is read beside
+// it and never in its place.
+class AutoSizeLabelErisimi : public QAccessibleWidget {
+public:
+    AutoSizeLabelErisimi(AutoSizeLabel *etiket, QAccessible::Role rol)
+        : QAccessibleWidget(etiket, rol)
+    {
+    }
+
+    QString text(QAccessible::Text tur) const override
+    {
+        if (tur == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(tur);
+    }
+};
+
+} // namespace
 
 AutoSizeLabel::AutoSizeLabel(const QFont &yazi, QColor yaziRengi, QWidget *parent)
     : FittingLabel(QString(), parent)
 {
+    erisimTanit<AutoSizeLabel, AutoSizeLabelErisimi, QAccessible::StaticText>();
     renkVer(this, QPalette::WindowText, yaziRengi);
     setFont(yazi);
     setWordWrap(false);
@@ -13,28 +37,10 @@ AutoSizeLabel::AutoSizeLabel(const QFont &yazi, QColor yaziRengi, QWidget *paren
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void AutoSizeLabel::setText(const QString &metin)
-{
-    FittingLabel::setText(metin);
-    erisimAdiniYaz();
-}
-
 void AutoSizeLabel::enGenisligiVer(int genislik)
 {
     enGenis = genislik;
     yenidenSigdir();
-}
-
-void AutoSizeLabel::altBaslikBagla(const QLabel *baslik)
-{
-    altBaslik = baslik;
-    erisimAdiniYaz();
-}
-
-void AutoSizeLabel::erisimAdiniYaz()
-{
-    if (altBaslik)
-        setAccessibleName((altBaslik->text().trimmed() + QLatin1Char(' ') + text()).trimmed());
 }
 
 QSize AutoSizeLabel::yaziKutusu() const

@@ -14,23 +14,13 @@ class AutoSizeLabel : public FittingLabel {
 public:
     AutoSizeLabel(const QFont &yazi, QColor yaziRengi, QWidget *parent = nullptr);
 
-    // Hides FittingLabel::setText so that the accessible name follows the text.
-    void setText(const QString &metin);
-
     // The widest the label may grow, in pixels.
     void enGenisligiVer(int genislik);
-
-    // The caption box beside the label: assistive technology then hears the
-    // label as caption and text together ("Atom Numarası 26").
-    void altBaslikBagla(const QLabel *altBaslik);
 
 protected:
     QSize yaziKutusu() const override;
     void sigdir() override;
 
 private:
-    void erisimAdiniYaz();
-
     int enGenis = QWIDGETSIZE_MAX;
-    const QLabel *altBaslik = nullptr;
 };

@@ -8,7 +8,9 @@ namespace {
 
 void erisimiKur();
 
-void boya(QLabel *etiket, QColor zemin, const QFont &yazi, QColor yaziRengi)
+} // namespace
+
+void yaziKutusuBiciminiVer(QLabel *etiket, QColor zemin, const QFont &yazi, QColor yaziRengi)
 {
     QPalette renkler = etiket->palette();
     renkler.setColor(QPalette::Window, zemin);
@@ -22,14 +24,12 @@ void boya(QLabel *etiket, QColor zemin, const QFont &yazi, QColor yaziRengi)
     etiket->setTextFormat(Qt::PlainText);
 }
 
-} // namespace
-
 CaptionBox::CaptionBox(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi,
                        Qt::Alignment hizalama, QWidget *parent)
     : FittingLabel(QString(), parent)
 {
     erisimiKur();
-    boya(this, zemin, yazi, yaziRengi);
+    yaziKutusuBiciminiVer(this, zemin, yazi, yaziRengi);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAlignment(hizalama);
     // Given only now: setting a text makes Qt build the accessible interface,
@@ -54,14 +54,6 @@ void CaptionBox::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-CaptionPanel::CaptionPanel(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi, QWidget *parent)
-    : FittingLabel(metin, parent)
-{
-    boya(this, zemin, yazi, yaziRengi);
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setAlignment(Qt::AlignCenter);
-}
-
 namespace {
 
 // A caption box as assistive technology sees it: a label named by its text,
@@ -82,8 +74,16 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return yazi()->text();
+            return yazi()->text().trimmed(); // captions end in a space
         return QAccessibleWidget::text(t);
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation tur) const override
+    {
+        auto iliskiler = QAccessibleWidget::relations(tur);
+        if ((tur & QAccessible::Labelled) && yazi()->buddy())
+            iliskiler.append({QAccessible::queryAccessibleInterface(yazi()->buddy()), QAccessible::Labelled});
+        return iliskiler;
     }
 
     QStringList actionNames() const override

@@ -16,6 +16,12 @@ bool calistirmaTusuylaTikla(QAbstractButton *dugme, const QKeyEvent *olay)
     return true;
 }
 
+void odakBildir(QWidget *kontrol)
+{
+    QAccessibleEvent olay(kontrol, QAccessible::Focus);
+    QAccessible::updateAccessibility(&olay);
+}
+
 void odakIsaretiCiz(QPainter &painter, const QRect &alan, const QPalette &renkler)
 {
     QPen kalem(renkler.color(QPalette::WindowText), 1);
@@ -67,11 +73,4 @@ void DugmeErisimi::doAction(const QString &eylem)
     }
     if (dugme()->isEnabled() && !modalAltinda(dugme()))
         dugme()->click();
-}
-
-QStringList DugmeErisimi::keyBindingsForAction(const QString &eylem) const
-{
-    if (eylem == pressAction() && dugme()->focusPolicy() != Qt::NoFocus)
-        return {QStringLiteral("Return"), QStringLiteral("Space")};
-    return QAccessibleWidget::keyBindingsForAction(eylem);
 }

@@ -15,6 +15,10 @@ class QRect;
 // however long the key is held. Says whether the key was one of them.
 bool calistirmaTusuylaTikla(QAbstractButton *dugme, const QKeyEvent *olay);
 
+// Tells assistive technology that `kontrol` has the focus, while the keyboard
+// focus stays where it is: a screen reader reads it out.
+void odakBildir(QWidget *kontrol);
+
 // The keyboard focus mark: a dotted frame on the inner edge of `alan`, in the
 // window-text colour. Controls draw it only while they have the focus.
 void odakIsaretiCiz(QPainter &painter, const QRect &alan, const QPalette &renkler);
@@ -30,7 +34,6 @@ public:
     QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString &eylem) override;
-    QStringList keyBindingsForAction(const QString &eylem) const override;
 
 private:
     QAbstractButton *dugme() const;

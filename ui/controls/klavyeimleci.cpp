@@ -1,10 +1,10 @@
 #include "ui/controls/klavyeimleci.h"
 
+#include "ui/controls/erisim.h"
 #include "ui/controls/modalengeli.h"
 #include "ui/controls/captionbox.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QFocusFrame>
 #include <QKeyEvent>
 #include <QPainter>
@@ -229,7 +229,6 @@ void KlavyeImleci::odagiBildir()
 {
     if (modalAltinda(pencere) || !pencere->isVisible())
         return;
-    QAccessibleEvent olay(hedef(), QAccessible::Focus);
-    QAccessible::updateAccessibility(&olay);
+    odakBildir(hedef());
     emit odakBildirildi(hedef());
 }

@@ -1,0 +1,131 @@
+"""The program heard through the Orca screen reader, as a blind student hears
+it: the keyboard cursor's targets by name, the card naming its element before
+anything else, the class window naming its class, the about window's links,
+button and credits, all in Turkish."""
+
+import sys
+import time
+import unittest
+
+from erisim import erisim_veriyolu
+from masaustu import Masaustu
+from orcayla import ORCA, Orca, baska_orca_var
+from pencereler import TITLE
+
+WINDOW = TITLE + " iletişim kutusu"  # how Orca announces each of the program's dialogs
+
+
+@unittest.skipUnless(ORCA, "Orca is not installed (Debian package orca): the program is not listened to")
+class Orca43(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if baska_orca_var():
+            raise unittest.SkipTest("another Orca of this user is running, and only one can run at a time")
+        cls.d = Masaustu()
+        try:
+            cls.orca = Orca(cls.d, erisim_veriyolu(cls.d))
+        except Exception:
+            cls.d.close()
+            raise
+        if cls.orca.wait_said(lambda s: s == "Ekran okuyucusu açık.", timeout=30) is None:
+            cls.tearDownClass()
+            raise AssertionError("Orca did not start")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.orca.close()
+        cls.d.close()
+
+    def setUp(self):
+        self.mark = len(self.orca.said())
+        self.d.start()
+        self.addCleanup(self.d.stop)
+        main = self.d.wait_window(TITLE)
+        self.d.x("xdotool", "windowactivate", "--sync", str(main))
+        self.hear("1 H düğme.", timeout=10)
+
+    def hear(self, utterance, timeout=5):
+        """Waits until Orca says `utterance` (after what was heard last), or an
+        utterance that `utterance` accepts, and returns where."""
+        accepts = utterance if callable(utterance) else lambda s: s == utterance
+        found = self.orca.wait_said(accepts, self.mark, timeout)
+        self.assertIsNotNone(found, f"Orca did not say {utterance!r}; it said {self.orca.said()[self.mark:]}")
+        self.mark = found + 1
+        return found
+
+    def press(self, *keys):
+        for key in keys:
+            self.d.key(key)
+
+    def type(self, text):
+        time.sleep(1.2)  # a pause starts a new search
+        self.press(*text)
+
+    def test_the_cursor_is_heard_target_by_target(self):
+        self.hear("Hidrojen, Ametal, Gaz.")
+        for keys, heard in ((["Down"], ["3 Li düğme.", "Lityum, Metal, Katı."]),
+                            (["Right"], ["4 Be düğme.", "Berilyum, Metal, Katı."]),
+                            (["Left", "Up", "Up"], ["1A düğme.", "Alkali metaller."]),
+                            (["Left"], ["Kapat düğme.", "Kapat (Esc)"]),
+                            (["Down"], ["Logo düğme.", "Program hakkında."])):
+            self.press(*keys)
+            for utterance in heard:
+                self.hear(utterance)
+        for typed in ("26", "fe"):
+            self.type(typed)
+            self.hear("26 Fe düğme.")
+            self.hear("Demir, Metal, Katı.")
+
+    def test_the_card_names_its_element_first_then_tab_reads_the_rows(self):
+        self.type("fe")
+        self.hear("26 Fe düğme.")
+        self.press("Return")
+        opened = self.hear(WINDOW + ".")
+        named = self.hear("Demir etiket.")
+        self.assertEqual(self.orca.said()[opened + 1:named], [], "something was read before the element's name")
+        for row in ("Atom Numarası 26", "Sembol Fe", "Atomik Yığın 55.845 amu", "Sınıfı Geçiş Elementleri"):
+            self.press("Tab")
+            self.hear(row + " etiket.")
+
+        self.press("F5")
+        self.hear(WINDOW + " Geçiş Elementleri.")
+        self.hear("Özellikleri salt okunur metin.")
+        self.hear("Periyodik tabloda, II A ve III A grupları arasında kalan elementler.")
+        self.press("Escape")
+        self.hear(WINDOW + ".")
+        self.hear("Sınıfı Geçiş Elementleri etiket.")  # back on the row the student left
+        self.press("Escape")
+        self.hear("26 Fe düğme.")
+
+    def test_a_header_opens_its_class_by_name(self):
+        # One word: too short for Orca to read as a text of the window.
+        self.type("9")
+        self.press("Up")
+        self.hear("7A düğme.")
+        self.press("Return")
+        self.hear(WINDOW + " Halojenler.")
+        self.hear("Özellikleri salt okunur metin.")
+        self.press("Escape")
+        self.hear("7A düğme.")
+
+    def test_the_about_window_its_links_button_and_credits(self):
+        self.press("Up", "Left", "Down")
+        self.hear("Logo düğme.")
+        self.press("Return")
+        self.hear(lambda s: s.startswith(WINDOW + " ZENTORA\nArdelio Periyodik Cetvel\n"))  # the information
+        for heard in (["www.zentora.example bağ.", "Program hakkındaki gelişmeleri sitemizden takip edebilirsiniz..."],
+                      ["bilgi@zentora.example bağ.", "Program hakkındaki istek ve önerileriniz için..."],
+                      ["Tamam düğme.", "Kapat."]):
+            self.press("Tab")
+            for utterance in heard:
+                self.hear(utterance)
+        self.press("ctrl+alt+t")
+        self.hear(lambda s: s.startswith("ZENTORA\nProgramlama Grubu\nEce Denemeci\n") and s.endswith(" etiket."))
+        self.press("shift+Escape")  # back to the information
+        self.hear(lambda s: s.startswith("ZENTORA\nArdelio Periyodik Cetvel\n") and s.endswith(" etiket."))
+        self.press("Escape")
+        self.hear("Logo düğme.")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

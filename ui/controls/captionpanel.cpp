@@ -1,0 +1,11 @@
+#include "ui/controls/captionpanel.h"
+
+#include "ui/controls/captionbox.h"
+
+CaptionPanel::CaptionPanel(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi, QWidget *parent)
+    : FittingLabel(metin, parent)
+{
+    yaziKutusuBiciminiVer(this, zemin, yazi, yaziRengi);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAlignment(Qt::AlignCenter);
+}
