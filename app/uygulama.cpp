@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/uygulama.h"
 
 #include "ui/about.h"
@@ -24,8 +25,8 @@
 
 namespace {
 
-constexpr int ipucuGecikmesi = 500;  // ms from the pointer coming to rest
-constexpr int ipucuSuresi = 2500;    // ms a tip stays up
+constexpr int ipucuGecikmesi = 500; // ms from the pointer coming to rest
+constexpr int ipucuSuresi = 2500;   // ms a tip stays up
 
 class UygulamaStili : public QProxyStyle {
 public:

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the generated pictures of this folder (see README.md): builds
 # the generator on its own (this folder's CMakeLists.txt works stand-alone)
 # and runs it on this folder. The results are committed; the program's build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the benchmark: a bare Qt Widgets window of the main
 // window's size with 114 plain push buttons on the same cell pitch.
 
@@ -26,8 +27,7 @@ int main(int argc, char *argv[])
     pencere.setFixedSize(genislik, yukseklik);
     for (int i = 0; i < dugmeSayisi; ++i) {
         auto *dugme = new QPushButton(QString::number(i + 1), &pencere);
-        dugme->setGeometry(sol + adim * (i % sutunSayisi), ust + adim * (i / sutunSayisi),
-                           dugmeBoyu, dugmeBoyu);
+        dugme->setGeometry(sol + adim * (i % sutunSayisi), ust + adim * (i / sutunSayisi), dugmeBoyu, dugmeBoyu);
     }
     pencere.show();
     return QApplication::exec();

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures the program against a bare Qt Widgets window of the same size, both
 started in turn under Xvfb with openbox, and prints the figures beside the
 goals. Run through bench/run, which builds what this needs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watches a program's windows from outside, through the X server: when its
 // window is mapped and first painted in full, and which rectangles of its
 // windows are drawn while it idles. The X DAMAGE extension reports every
@@ -55,8 +56,9 @@ std::string ozellikMetni(Display *ekran, Window pencere, Atom ozellik, Atom tur)
     unsigned long kalan = 0;
     unsigned char *veri = nullptr;
     std::string metin;
-    if (XGetWindowProperty(ekran, pencere, ozellik, 0, 1024, False, tur, &gelenTur, &bicim,
-                           &adet, &kalan, &veri) == Success && veri) {
+    if (XGetWindowProperty(ekran, pencere, ozellik, 0, 1024, False, tur, &gelenTur, &bicim, &adet, &kalan, &veri)
+            == Success
+        && veri) {
         if (bicim == 8)
             metin.assign(reinterpret_cast<char *>(veri), adet);
         XFree(veri);
@@ -88,16 +90,15 @@ bool olayBekle(Display *ekran, XEvent &olay, long long kalanNs)
 }
 
 struct Izlenen {
-    bool acik = false;          // mapped
-    long long acilis = 0;       // when it was mapped
+    bool acik = false;    // mapped
+    long long acilis = 0; // when it was mapped
     int genislik = 0;
     int yukseklik = 0;
-    std::vector<bool> boyali;   // pixels drawn since it was mapped
+    std::vector<bool> boyali; // pixels drawn since it was mapped
     long boyaliSayisi = 0;
 };
 
-int ilkBoyama(Display *ekran, int hasarOlayi, const std::string &baslik, int genislik,
-              int yukseklik, double sureSn)
+int ilkBoyama(Display *ekran, int hasarOlayi, const std::string &baslik, int genislik, int yukseklik, double sureSn)
 {
     const Window kok = DefaultRootWindow(ekran);
     XSelectInput(ekran, kok, SubstructureNotifyMask);
@@ -122,8 +123,7 @@ int ilkBoyama(Display *ekran, int hasarOlayi, const std::string &baslik, int gen
     };
 
     while (olayBekle(ekran, olay, son - simdi())) {
-        if (olay.type == CreateNotify && olay.xcreatewindow.parent == kok
-            && !olay.xcreatewindow.override_redirect) {
+        if (olay.type == CreateNotify && olay.xcreatewindow.parent == kok && !olay.xcreatewindow.override_redirect) {
             const Window w = olay.xcreatewindow.window;
             XSelectInput(ekran, w, StructureNotifyMask | PropertyChangeMask);
             XDamageCreate(ekran, w, XDamageReportRawRectangles);
@@ -132,8 +132,7 @@ int ilkBoyama(Display *ekran, int hasarOlayi, const std::string &baslik, int gen
             XWindowAttributes n{};
             if (XGetWindowAttributes(ekran, w, &n) && n.map_state != IsUnmapped && n.width == genislik
                 && n.height == yukseklik && pencereAdi(ekran, w) == baslik) {
-                std::fprintf(stderr, "bench_probe: window \"%s\" was mapped before it was watched\n",
-                             baslik.c_str());
+                std::fprintf(stderr, "bench_probe: window \"%s\" was mapped before it was watched\n", baslik.c_str());
                 return 2;
             }
             izlenenler.try_emplace(w);
@@ -172,16 +171,15 @@ int ilkBoyama(Display *ekran, int hasarOlayi, const std::string &baslik, int gen
             }
         }
     }
-    std::fprintf(stderr, "bench_probe: no window \"%s\" of %dx%d was mapped and painted\n",
-                 baslik.c_str(), genislik, yukseklik);
+    std::fprintf(stderr, "bench_probe: no window \"%s\" of %dx%d was mapped and painted\n", baslik.c_str(), genislik,
+                 yukseklik);
     return 1;
 }
 
 void adlilariBul(Display *ekran, Window w, const std::string &baslik, std::vector<Window> &bulunan)
 {
     XWindowAttributes n{};
-    if (XGetWindowAttributes(ekran, w, &n) && n.map_state == IsViewable
-        && pencereAdi(ekran, w) == baslik)
+    if (XGetWindowAttributes(ekran, w, &n) && n.map_state == IsViewable && pencereAdi(ekran, w) == baslik)
         bulunan.push_back(w);
     Window kok = 0;
     Window ust = 0;
@@ -261,8 +259,7 @@ int main(int argc, char *argv[])
     XSetErrorHandler(hatalariYoksay);
     int sonuc = 0;
     if (kip == "first-paint" && argc == 6)
-        sonuc = ilkBoyama(ekran, hasarOlayi, argv[2], std::atoi(argv[3]), std::atoi(argv[4]),
-                          std::atof(argv[5]));
+        sonuc = ilkBoyama(ekran, hasarOlayi, argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atof(argv[5]));
     else if (kip == "damage" && argc == 4)
         sonuc = hasarlar(ekran, hasarOlayi, argv[2], std::atof(argv[3]));
     else

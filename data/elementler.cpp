@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in element table.
 //
 // Texts are UTF-8. The names, symbols, classes, crystal structures, times of
@@ -79,7 +80,10 @@ struct Olcu {
     float deger;
 };
 
-constexpr Olcu D(float deger) { return {Durum::Var, deger}; }
+constexpr Olcu D(float deger)
+{
+    return {Durum::Var, deger};
+}
 constexpr Olcu BIL{Durum::Bilinmiyor, 0.0f};
 constexpr Olcu BOS{Durum::Bos, 0.0f};
 constexpr Olcu SUBLIMLESIR{Durum::Sublimlesir, 0.0f};
@@ -93,8 +97,14 @@ struct Yigin {
     float deger;
 };
 
-constexpr Yigin A(float deger) { return {YiginTuru::Ortalama, deger}; }
-constexpr Yigin KN(float kutleNumarasi) { return {YiginTuru::KutleNumarasi, kutleNumarasi}; }
+constexpr Yigin A(float deger)
+{
+    return {YiginTuru::Ortalama, deger};
+}
+constexpr Yigin KN(float kutleNumarasi)
+{
+    return {YiginTuru::KutleNumarasi, kutleNumarasi};
+}
 constexpr Yigin YOK{YiginTuru::Yok, 0.0f};
 
 struct HamKayit {
@@ -268,19 +278,18 @@ constexpr HamKayit hamTablo[elementSayisi] = {
 std::string olcuMetni(const Olcu &olcu, std::string (*bicim)(float))
 {
     switch (olcu.durum) {
-    case Durum::Var:
-        return bicim(olcu.deger);
-    case Durum::Bilinmiyor:
-        return BILINMIYOR;
-    case Durum::Sublimlesir:
-        return SUBLIMLESME_NOTU;
-    case Durum::Bos:
-        break;
+    case Durum::Var: return bicim(olcu.deger);
+    case Durum::Bilinmiyor: return BILINMIYOR;
+    case Durum::Sublimlesir: return SUBLIMLESME_NOTU;
+    case Durum::Bos: break;
     }
     return std::string();
 }
 
-std::string yogunlukMetni(float deger) { return sayiMetni(deger) + " g/cm3"; }
+std::string yogunlukMetni(float deger)
+{
+    return sayiMetni(deger) + " g/cm3";
+}
 
 } // namespace
 
@@ -316,14 +325,9 @@ ElementTablosu::ElementTablosu()
         kayit.Ad = ham.ad;
         kayit.Sembol = ham.sembol;
         switch (ham.yigin.tur) {
-        case YiginTuru::Ortalama:
-            kayit.AtomikYigin = sayiMetni(ham.yigin.deger) + " amu";
-            break;
-        case YiginTuru::KutleNumarasi:
-            kayit.AtomikYigin = '(' + sayiMetni(ham.yigin.deger) + ") amu";
-            break;
-        case YiginTuru::Yok:
-            break;
+        case YiginTuru::Ortalama: kayit.AtomikYigin = sayiMetni(ham.yigin.deger) + " amu"; break;
+        case YiginTuru::KutleNumarasi: kayit.AtomikYigin = '(' + sayiMetni(ham.yigin.deger) + ") amu"; break;
+        case YiginTuru::Yok: break;
         }
         kayit.ErimeNoktasi = olcuMetni(ham.erime, sicaklikMetni);
         kayit.KaynamaNoktasi = olcuMetni(ham.kaynama, sicaklikMetni);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
@@ -35,10 +36,7 @@ inline constexpr int elementSayisi = 114;
 class ElementTablosu {
 public:
     ElementTablosu();
-    const ElementKaydi &operator[](int atomNo) const
-    {
-        return kayitlar[static_cast<std::size_t>(atomNo - 1)];
-    }
+    const ElementKaydi &operator[](int atomNo) const { return kayitlar[static_cast<std::size_t>(atomNo - 1)]; }
 
 private:
     std::array<ElementKaydi, elementSayisi> kayitlar;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/sayibicimi.h"
 
 #include <charconv>
@@ -11,8 +12,7 @@ std::string sayiMetni(float deger)
     // leading "0" below 1. Whole values come without a point, so ".0" is
     // added to keep at least one digit after it.
     char tampon[64];
-    const auto sonuc = std::to_chars(tampon, tampon + sizeof tampon, deger,
-                                     std::chars_format::fixed);
+    const auto sonuc = std::to_chars(tampon, tampon + sizeof tampon, deger, std::chars_format::fixed);
     if (sonuc.ec != std::errc())
         return std::string(); // unreachable for the finite figures of the table
     std::string metin(tampon, sonuc.ptr);
@@ -27,6 +27,5 @@ std::string sicaklikMetni(float celsius)
     const float kelvin = static_cast<float>(c + 273.15);
     const float fahrenheit = static_cast<float>(c * 1.8 + 32.0);
     // "\u00B0" is the degree sign, written in UTF-8.
-    return sayiMetni(celsius) + " \u00B0C (" + sayiMetni(kelvin) + " \u00B0K, "
-           + sayiMetni(fahrenheit) + " \u00B0F)";
+    return sayiMetni(celsius) + " \u00B0C (" + sayiMetni(kelvin) + " \u00B0K, " + sayiMetni(fahrenheit) + " \u00B0F)";
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/siniflar.h"
 
 #include <algorithm>
@@ -110,6 +111,6 @@ std::span<const SinifMetni> sinifMetinleri()
 const SinifMetni *sinifBul(std::string_view ad)
 {
     const auto bulunan = std::find_if(katalog.begin(), katalog.end(),
-        [ad](const SinifMetni &metin) { return metin.SinifAdi == ad; });
+                                      [ad](const SinifMetni &metin) { return metin.SinifAdi == ad; });
     return bulunan == katalog.end() ? nullptr : &*bulunan;
 }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built project under ROOT/usr and checks what a desktop looks
 # for there: the program, its desktop entry, the icon at each size and the
 # metainfo that names them.

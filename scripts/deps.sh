@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages a step needs, if any is missing.
 # Sourced by scripts/run, scripts/test, scripts/format-check and bench/run:
 #   needs_packages run|format|test|bench

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/about.h"
 
 #include "surum.h"
@@ -63,14 +64,9 @@ QStringList bilgiSatirlari()
 QStringList kunyeSatirlari()
 {
     return {
-        QLatin1Char(' ') + marka,
-        QStringLiteral("Programlama Grubu"),
-        QString(),
-        QStringLiteral("Ece Denemeci"),
-        QStringLiteral("Can Varsayımcı"),
-        QStringLiteral("Onur Taslakçı"),
-        QStringLiteral("Selin Kurgulu"),
-        QStringLiteral("Tolga Örnekçi"),
+        QLatin1Char(' ') + marka,        QStringLiteral("Programlama Grubu"), QString(),
+        QStringLiteral("Ece Denemeci"),  QStringLiteral("Can Varsayımcı"),    QStringLiteral("Onur Taslakçı"),
+        QStringLiteral("Selin Kurgulu"), QStringLiteral("Tolga Örnekçi"),
     };
 }
 
@@ -110,11 +106,10 @@ ShadowLabel *baslik(const QString &metin, QWidget *parent)
 
 // What the student reads when an address cannot be opened: the address
 // itself, to type into the browser or the mail program.
-const QString webAcilamadi
-    = QStringLiteral("Web sayfası açılamadı.\nAdresi tarayıcınıza kendiniz yazabilirsiniz:\n\n")
+const QString webAcilamadi = QStringLiteral("Web sayfası açılamadı.\nAdresi tarayıcınıza kendiniz yazabilirsiniz:\n\n")
     + QString::fromLatin1(webAdresi);
-const QString postaAcilamadi
-    = QStringLiteral("E-posta programı açılamadı.\nİstek ve önerilerinizi şu adrese gönderebilirsiniz:\n\n")
+const QString postaAcilamadi =
+    QStringLiteral("E-posta programı açılamadı.\nİstek ve önerilerinizi şu adrese gönderebilirsiniz:\n\n")
     + QString::fromLatin1(ePostaAdresi);
 
 // The message is closed by its "Tamam" button, Return or Esc.
@@ -187,8 +182,7 @@ TAboutF::TAboutF(QWidget *parent)
                         QStringLiteral("Program hakkındaki gelişmeleri sitemizden takip edebilirsiniz..."),
                         QPoint(185, 212), Panel1);
     RxLabel2 = baglanti(QString::fromLatin1(ePostaAdresi),
-                        QStringLiteral("Program hakkındaki istek ve önerileriniz için..."), QPoint(185, 230),
-                        Panel1);
+                        QStringLiteral("Program hakkındaki istek ve önerileriniz için..."), QPoint(185, 230), Panel1);
     baglantiSutunuSigdir();
     // Whatever the window manager does, the keyboard comes back here.
     connect(adresMesaji, &QDialog::finished, this, [this] { activateWindow(); });

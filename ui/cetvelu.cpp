@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/cetvelu.h"
 
 #include "surum.h"
 #include "ui/about.h"
 #include "ui/controls/bevel.h"
+#include "ui/controls/captionbox.h"
+#include "ui/controls/captionpanel.h"
 #include "ui/controls/cellbutton.h"
 #include "ui/controls/gifanimator.h"
 #include "ui/controls/klavyeimleci.h"
 #include "ui/controls/modalengeli.h"
 #include "ui/controls/roundbutton.h"
-#include "ui/controls/captionbox.h"
-#include "ui/controls/captionpanel.h"
 #include "ui/controls/statusstrip.h"
 #include "ui/gorunum.h"
 #include "ui/grupu.h"
@@ -145,8 +146,7 @@ Tcetvelf::Tcetvelf(QWidget *parent)
 void Tcetvelf::hucreleriKur()
 {
     for (const HucreKaydi &kayit : hucreler) {
-        auto *dugme = new CellButton(QString::number(kayit.AtomNo),
-                                     metin(kayit.Sembol),
+        auto *dugme = new CellButton(QString::number(kayit.AtomNo), metin(kayit.Sembol),
                                      QColor::fromRgb(kategoriRengi(kayit.Kategori)), this);
         dugme->setObjectName(QStringLiteral("RxSpeedButton%1").arg(kayit.AtomNo));
         dugme->setGeometry(hucreSol(kayit.Sutun), hucreUst(kayit.Satir), hucreBoyu, hucreBoyu);
@@ -159,8 +159,8 @@ void Tcetvelf::hucreleriKur()
 
 void Tcetvelf::cerceveyiKur()
 {
-    Panel1 = adlandir(new CaptionPanel(metin("ZENTORA Ardelio Periyodik Cetvel"), acikMavi, yaziTipi(msSansSerif, 16, true),
-                                lacivert, this),
+    Panel1 = adlandir(new CaptionPanel(metin("ZENTORA Ardelio Periyodik Cetvel"), acikMavi,
+                                       yaziTipi(msSansSerif, 16, true), lacivert, this),
                       QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, width(), 30);
 
@@ -242,7 +242,8 @@ void Tcetvelf::lejantlariKur()
 
     const QFont panelYazisi = yaziTipi(msSansSerif, 11, true);
     for (const HalPaneli &h : halPanelleri) {
-        auto *panel = adlandir(new CaptionPanel(metin(h.yazi), QColor::fromRgb(halRengi(h.hal)), panelYazisi, Qt::white, this),
+        auto *panel = adlandir(new CaptionPanel(metin(h.yazi), QColor::fromRgb(halRengi(h.hal)), panelYazisi, Qt::white,
+                                                this),
                                QStringLiteral("Panel%1").arg(h.no));
         panel->setGeometry(QRect(QPoint(h.sol, halPaneliUstu), halPaneliBoyu));
         panel->setToolTip(metin(halAdi(h.hal)));
@@ -292,8 +293,8 @@ void Tcetvelf::imleciKur()
     std::vector<KlavyeImleci::Hedef> hedefler;
     for (const HucreKaydi &kayit : hucreler)
         hedefler.push_back({hucre(kayit.AtomNo), {QString::number(kayit.AtomNo), yazilanSembol(kayit.Sembol)}});
-    for (QWidget *kontrol : std::initializer_list<QWidget *>{StaticText3, StaticText11, StaticText12, RoundButton1,
-                                                             RxGIFAnimator1})
+    for (QWidget *kontrol :
+         std::initializer_list<QWidget *>{StaticText3, StaticText11, StaticText12, RoundButton1, RxGIFAnimator1})
         hedefler.push_back({kontrol, {}});
     imlec = new KlavyeImleci(this, std::move(hedefler));
 }
@@ -347,8 +348,8 @@ void Tcetvelf::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::white);
     for (const HucreKaydi &kayit : hucreler) {
-        const QRect karo(hucreSol(kayit.Sutun) - hucreKenari, hucreUst(kayit.Satir) - hucreKenari,
-                         hucreAdimi, hucreAdimi);
+        const QRect karo(hucreSol(kayit.Sutun) - hucreKenari, hucreUst(kayit.Satir) - hucreKenari, hucreAdimi,
+                         hucreAdimi);
         painter.fillRect(karo, QColor::fromRgb(halRengi(kayit.Hal)));
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/gorunum.h"
 
 #include <QApplication>
@@ -41,8 +42,7 @@ void yaziTipleriniEsle()
     };
     const Esleme eslemeler[] = {
         {msSansSerif, {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans")}},
-        {timesNewRoman,
-         {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman")}},
+        {timesNewRoman, {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman")}},
     };
     // A substitute is used only where the face itself is not installed; asking
     // the font database first would cost more than the whole start-up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>
@@ -21,7 +22,7 @@ QFont yaziTipi(const QString &yuz, int pikselBoyu, bool kalin = false);
 QString metin(std::string_view utf8);
 
 // Gives a control its name (the design's control names) and returns it.
-template <typename T>
+template<typename T>
 T *adlandir(T *nesne, const QString &ad)
 {
     nesne->setObjectName(ad);

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/grupu.h"
 
 #include "data/siniflar.h"
 #include "ui/controls/autosizelabel.h"
-#include "ui/controls/imagelist.h"
+#include "ui/controls/buttonbar.h"
 #include "ui/controls/captionbox.h"
 #include "ui/controls/captionpanel.h"
+#include "ui/controls/imagelist.h"
 #include "ui/controls/statusstrip.h"
-#include "ui/controls/buttonbar.h"
 #include "ui/gorunum.h"
 
 #include <QAction>
@@ -36,7 +37,7 @@ Tgrupf::Tgrupf(const ImageList &kartResimleri, QWidget *parent)
     setAutoFillBackground(true);
 
     Panel1 = adlandir(new CaptionPanel(QStringLiteral("Sınıflar"), QColor::fromRgb(baslikPaneliRengi),
-                                yaziTipi(msSansSerif, 13, true), Qt::black, this),
+                                       yaziTipi(msSansSerif, 13, true), Qt::black, this),
                       QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, width(), 30);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "data/hucreler.h"
@@ -32,10 +33,13 @@ constexpr QRgb halRengi(Hal h)
 
 // Cell geometry in the main window, in 96-dpi pixels.
 inline constexpr int hucreBoyu = 35;
-inline constexpr int hucreAdimi = 39;   // cell pitch; also the side of a tile
-inline constexpr int hucreKenari = 2;   // tile margin around a cell
+inline constexpr int hucreAdimi = 39; // cell pitch; also the side of a tile
+inline constexpr int hucreKenari = 2; // tile margin around a cell
 
-constexpr int hucreSol(int sutun) { return 63 + hucreAdimi * (sutun - 1); }
+constexpr int hucreSol(int sutun)
+{
+    return 63 + hucreAdimi * (sutun - 1);
+}
 constexpr int hucreUst(int satir)
 {
     if (satir == 8)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/modalpencere.h"
 
 #include <QAbstractNativeEventFilter>
@@ -32,10 +33,8 @@ void modalPencereyiOneGetir(QWidget *modal)
 xcb_window_t basilanPencere(const xcb_generic_event_t *olay, uint8_t girdiEklentisi)
 {
     switch (olay->response_type & ~0x80) {
-    case XCB_KEY_PRESS:
-        return reinterpret_cast<const xcb_key_press_event_t *>(olay)->event;
-    case XCB_BUTTON_PRESS:
-        return reinterpret_cast<const xcb_button_press_event_t *>(olay)->event;
+    case XCB_KEY_PRESS: return reinterpret_cast<const xcb_key_press_event_t *>(olay)->event;
+    case XCB_BUTTON_PRESS: return reinterpret_cast<const xcb_button_press_event_t *>(olay)->event;
     case XCB_GE_GENERIC: {
         const auto *girdi = reinterpret_cast<const xcb_input_button_press_event_t *>(olay);
         if (girdiEklentisi && girdi->extension == girdiEklentisi
@@ -43,8 +42,7 @@ xcb_window_t basilanPencere(const xcb_generic_event_t *olay, uint8_t girdiEklent
             return girdi->event;
         return 0;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 

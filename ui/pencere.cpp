@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/pencere.h"
 
 #include <QAction>
@@ -18,8 +19,8 @@ void sabitCerceveUygula(QWidget *pencere, QSize istemciBoyu, KucultmeKutusu kucu
     // A window with an owner is a dialog of its owner's: the window manager
     // keeps it above the owner and minimises and restores the two together.
     const Qt::WindowType tur = pencere->parentWidget() ? Qt::Dialog : Qt::Window;
-    Qt::WindowFlags bayraklar = tur | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags bayraklar = tur | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
     if (kucultme == KucultmeKutusu::Var)
         bayraklar |= Qt::WindowMinimizeButtonHint;
     pencere->setWindowFlags(bayraklar);
@@ -148,6 +149,6 @@ void IlkYerlesim::ortala()
     const int ust = std::max(0, (alan.height() - disYukseklik) / 2);
     // Placed by its client area: before the window is mapped the toolkit
     // cannot yet turn a frame position into a client position.
-    pencere->setGeometry(QRect(QPoint(alan.left() + sol + kenar.left(), alan.top() + ust + kenar.top()),
-                               pencere->size()));
+    pencere->setGeometry(
+        QRect(QPoint(alan.left() + sol + kenar.left(), alan.top() + ust + kenar.top()), pencere->size()));
 }

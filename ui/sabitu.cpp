@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/sabitu.h"
 
 #include "data/elementler.h"
-#include "ui/controls/etchedbox.h"
-#include "ui/controls/modalengeli.h"
+#include "ui/controls/buttonbar.h"
 #include "ui/controls/captionbox.h"
 #include "ui/controls/captionpanel.h"
+#include "ui/controls/etchedbox.h"
+#include "ui/controls/modalengeli.h"
 #include "ui/controls/statusstrip.h"
-#include "ui/controls/buttonbar.h"
 #include "ui/gorunum.h"
 #include "ui/grupu.h"
 
@@ -33,10 +34,9 @@ constexpr int cerceveKalinligi = 2;
 
 // The value labels by number; Label2, the header, is a plain label.
 AutoSizeLabel *Tsabitf::*const degerEtiketleri[] = {
-    nullptr,           &Tsabitf::Label1,  nullptr,           &Tsabitf::Label3,  &Tsabitf::Label4,
-    &Tsabitf::Label5,  &Tsabitf::Label6,  &Tsabitf::Label7,  &Tsabitf::Label8,  &Tsabitf::Label9,
-    &Tsabitf::Label10, &Tsabitf::Label11, &Tsabitf::Label12, &Tsabitf::Label13, &Tsabitf::Label14,
-    &Tsabitf::Label15, &Tsabitf::Label16,
+    nullptr,           &Tsabitf::Label1,  nullptr,           &Tsabitf::Label3,  &Tsabitf::Label4,  &Tsabitf::Label5,
+    &Tsabitf::Label6,  &Tsabitf::Label7,  &Tsabitf::Label8,  &Tsabitf::Label9,  &Tsabitf::Label10, &Tsabitf::Label11,
+    &Tsabitf::Label12, &Tsabitf::Label13, &Tsabitf::Label14, &Tsabitf::Label15, &Tsabitf::Label16,
 };
 
 struct DegerSatiri {
@@ -101,7 +101,7 @@ void Tsabitf::aracCubugunuKur()
 void Tsabitf::basligiKur()
 {
     Panel1 = adlandir(new CaptionPanel(QString(), QColor::fromRgb(baslikPaneliRengi), font(),
-                                palette().color(QPalette::WindowText), this),
+                                       palette().color(QPalette::WindowText), this),
                       QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 40, width(), 30);
 

@@ -56,8 +56,14 @@ Shape box(double x, double y, double w, double h, QRgb colour)
     return {Shape::Box, colour, QPolygonF{QPointF(x, y), QPointF(x + w, y + h)}};
 }
 
-Shape wall(QPolygonF points, QRgb colour) { return {Shape::Wall, colour, std::move(points)}; }
-Shape area(QPolygonF points, QRgb colour) { return {Shape::Area, colour, std::move(points)}; }
+Shape wall(QPolygonF points, QRgb colour)
+{
+    return {Shape::Wall, colour, std::move(points)};
+}
+Shape area(QPolygonF points, QRgb colour)
+{
+    return {Shape::Area, colour, std::move(points)};
+}
 
 std::vector<Shape> cylinder()
 {
@@ -119,7 +125,10 @@ std::vector<Shape> iconShapes()
 
 // ---- Pixels ------------------------------------------------------------------
 
-int edge(double units, double scale) { return int(std::floor(units * scale + 0.5)); }
+int edge(double units, double scale)
+{
+    return int(std::floor(units * scale + 0.5));
+}
 
 // A box's edges on whole pixels, at least one pixel each way.
 QRect snappedBox(const Shape &shape, double scale)
@@ -183,7 +192,10 @@ QImage drawAppIcon(int size)
 
 namespace {
 
-QString number(double v) { return QString::number(v, 'g', 6); }
+QString number(double v)
+{
+    return QString::number(v, 'g', 6);
+}
 
 QString svgPoints(const QPolygonF &points)
 {
@@ -193,7 +205,10 @@ QString svgPoints(const QPolygonF &points)
     return list.join(QLatin1Char(' '));
 }
 
-QString svgColour(QRgb colour) { return QColor::fromRgb(colour).name(QColor::HexRgb).toUpper(); }
+QString svgColour(QRgb colour)
+{
+    return QColor::fromRgb(colour).name(QColor::HexRgb).toUpper();
+}
 
 QString svgElement(const Shape &shape)
 {
@@ -208,8 +223,7 @@ QString svgElement(const Shape &shape)
         return QStringLiteral("<polyline points=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"1\" "
                               "stroke-linejoin=\"miter\"/>")
             .arg(svgPoints(shape.points), fill);
-    case Shape::Area:
-        return QStringLiteral("<polygon points=\"%1\" fill=\"%2\"/>").arg(svgPoints(shape.points), fill);
+    case Shape::Area: return QStringLiteral("<polygon points=\"%1\" fill=\"%2\"/>").arg(svgPoints(shape.points), fill);
     }
     return {};
 }

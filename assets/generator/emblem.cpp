@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ZENTORA emblem: a slanted letter Z built from three solid pieces (two
 // deep-blue bars and an orange diagonal) with a small globe at its lower
 // right, where the lower bar ends. The Z is drawn with QPainter; the globe is
@@ -41,9 +42,12 @@ Rgb mix(const Rgb &a, const Rgb &b, double t)
 }
 
 // ---- The letter Z, design units ----------------------------------------------
-constexpr double kSlant = 0.2;  // x shift per unit of height (italic)
-constexpr double kBase = 64.0;  // baseline, where the slant is zero
-QPointF slanted(double x, double y) { return {x + (kBase - y) * kSlant, y}; }
+constexpr double kSlant = 0.2; // x shift per unit of height (italic)
+constexpr double kBase = 64.0; // baseline, where the slant is zero
+QPointF slanted(double x, double y)
+{
+    return {x + (kBase - y) * kSlant, y};
+}
 
 QPolygonF slantedPolygon(std::initializer_list<std::array<double, 2>> points)
 {
@@ -55,17 +59,26 @@ QPolygonF slantedPolygon(std::initializer_list<std::array<double, 2>> points)
 
 // Upright outlines before the slant: bars 13 units high, the diagonal between
 // them with 1.5-unit white joints.
-QPolygonF topBar() { return slantedPolygon({{4, 8}, {62, 8}, {62, 21}, {4, 21}}); }
-QPolygonF diagonal() { return slantedPolygon({{37, 22.5}, {62, 22.5}, {29, 49.5}, {4, 49.5}}); }
-QPolygonF bottomBar() { return slantedPolygon({{4, 51}, {62, 51}, {62, 64}, {4, 64}}); }
+QPolygonF topBar()
+{
+    return slantedPolygon({{4, 8}, {62, 8}, {62, 21}, {4, 21}});
+}
+QPolygonF diagonal()
+{
+    return slantedPolygon({{37, 22.5}, {62, 22.5}, {29, 49.5}, {4, 49.5}});
+}
+QPolygonF bottomBar()
+{
+    return slantedPolygon({{4, 51}, {62, 51}, {62, 64}, {4, 64}});
+}
 
 // ---- The globe, design units ---------------------------------------------------
 constexpr double kGlobeX = 71.0, kGlobeY = 58.0; // centre
 constexpr double kGlobeR = 18.0;                 // radius, rim included
 constexpr double kRimWidth = 1.4;
-constexpr double kMargin = 2.6;                  // white ring that parts it from the Z
-constexpr double kTilt = 20.0 * kPi / 180.0;     // north pole tipped towards the viewer
-constexpr double kGridStep = 30.0;               // degrees between meridians / parallels
+constexpr double kMargin = 2.6;              // white ring that parts it from the Z
+constexpr double kTilt = 20.0 * kPi / 180.0; // north pole tipped towards the viewer
+constexpr double kGridStep = 30.0;           // degrees between meridians / parallels
 
 // A coarse land map, 10 degrees a cell: rows from 90 N down to 90 S, columns
 // from 180 W eastwards. Smoothly interpolated, so coasts come out round.
@@ -240,8 +253,7 @@ QImage drawEmblem(QSize size, const Placement &pl, double centralLongitude)
                 }
             }
             const double n = kSamples * kSamples;
-            line[px] = qRgb(int(std::lround(sum.r / n)), int(std::lround(sum.g / n)),
-                            int(std::lround(sum.b / n)));
+            line[px] = qRgb(int(std::lround(sum.r / n)), int(std::lround(sum.g / n)), int(std::lround(sum.b / n)));
         }
     }
     return image;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cetvel_asset_generator: draws the program's generated pictures (see
 // assets/README.md). Everything here is deterministic: the same build draws
 // the same pixels on every run.
@@ -17,7 +18,7 @@ namespace gen {
 // window's animated logo at 1x. A placement maps design units to pixels.
 inline constexpr int kLogoWidth = 93;
 inline constexpr int kLogoHeight = 80;
-inline constexpr int kLogoFrames = 36;          // one full turn of the globe
+inline constexpr int kLogoFrames = 36; // one full turn of the globe
 inline constexpr double kDegreesPerFrame = 10.0;
 inline constexpr double kFirstLongitude = 30.0; // longitude facing the viewer in frame 1
 
@@ -47,8 +48,8 @@ Placement fitEmblem(QSize size, double margin);
 // frame whole, every later frame as the rectangle `changeRect` with the
 // pixels that did not change transparent; disposal "leave in place" for every
 // frame, `delayCs` centiseconds a frame, one global colour table.
-bool writeAnimatedGif(const QString &path, const std::vector<QImage> &frames,
-                      const QRect &changeRect, int delayCs, QString *error);
+bool writeAnimatedGif(const QString &path, const std::vector<QImage> &frames, const QRect &changeRect, int delayCs,
+                      QString *error);
 
 // ---- The high-density tool bar and button pictures (icons.cpp) -------------
 // 32 × 32 redrawings of the 16 × 16 pixel art, transparent background.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes an animation as GIF89a with giflib: one global colour table of at
 // most 255 colours (a deterministic median cut; the most frequent colours are
 // kept exactly) plus one transparent index, the first frame whole, the later
@@ -26,7 +27,10 @@ struct Entry {
     uint64_t count;
 };
 
-int channel(QRgb c, int ch) { return ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c); }
+int channel(QRgb c, int ch)
+{
+    return ch == 0 ? qRed(c) : ch == 1 ? qGreen(c) : qBlue(c);
+}
 
 // Median cut of `entries` into at most `boxes` colours.
 std::vector<QRgb> medianCut(std::vector<Entry> entries, int boxes)
@@ -69,11 +73,10 @@ std::vector<QRgb> medianCut(std::vector<Entry> entries, int boxes)
         if (pick < 0)
             break;
         Box &b = list[size_t(pick)];
-        std::sort(entries.begin() + long(b.begin), entries.begin() + long(b.end),
-                  [&](const Entry &x, const Entry &y) {
-                      const int cx = channel(x.rgb, pickChannel), cy = channel(y.rgb, pickChannel);
-                      return cx != cy ? cx < cy : x.rgb < y.rgb;
-                  });
+        std::sort(entries.begin() + long(b.begin), entries.begin() + long(b.end), [&](const Entry &x, const Entry &y) {
+            const int cx = channel(x.rgb, pickChannel), cy = channel(y.rgb, pickChannel);
+            return cx != cy ? cx < cy : x.rgb < y.rgb;
+        });
         uint64_t total = 0;
         for (size_t i = b.begin; i < b.end; ++i)
             total += entries[i].count;
@@ -122,8 +125,8 @@ int nearest(const std::vector<QRgb> &palette, QRgb c)
 
 } // namespace
 
-bool writeAnimatedGif(const QString &path, const std::vector<QImage> &frames,
-                      const QRect &changeRect, int delayCs, QString *error)
+bool writeAnimatedGif(const QString &path, const std::vector<QImage> &frames, const QRect &changeRect, int delayCs,
+                      QString *error)
 {
     if (frames.empty()) {
         *error = QStringLiteral("no frames");
@@ -202,8 +205,7 @@ bool writeAnimatedGif(const QString &path, const std::vector<QImage> &frames,
     static const char netscape[] = "NETSCAPE2.0";
     const unsigned char loop[3] = {1, 0, 0};
     if (EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) != GIF_OK
-        || EGifPutExtensionBlock(gif, 11, netscape) != GIF_OK
-        || EGifPutExtensionBlock(gif, 3, loop) != GIF_OK
+        || EGifPutExtensionBlock(gif, 11, netscape) != GIF_OK || EGifPutExtensionBlock(gif, 3, loop) != GIF_OK
         || EGifPutExtensionTrailer(gif) != GIF_OK)
         return fail(gif);
 

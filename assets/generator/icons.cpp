@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // High-density (32 × 32) redrawings of the 16 × 16 pixel art of the tool bar
 // (kitap, kapi_yesil, kapi_mavi) and of the "Tamam" check mark. The shapes
 // follow the hand-made XPM files; coordinates are given in the 16-pixel grid

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cetvel_asset_generator ASSETS_DIR
 //
 // Regenerates the generated pictures in ASSETS_DIR (the repository's assets/
@@ -67,8 +68,8 @@ void logoAnimation(int factor, const QString &name)
     if (!gen::writeAnimatedGif(QDir(g_dir).filePath(name), frames, globe, 10, &error))
         fail(name + QStringLiteral(": ") + error);
     else
-        std::printf("wrote %s (%d x %d, %d frames, globe %d,%d %dx%d)\n", qPrintable(name), size.width(),
-                    size.height(), gen::kLogoFrames, globe.x(), globe.y(), globe.width(), globe.height());
+        std::printf("wrote %s (%d x %d, %d frames, globe %d,%d %dx%d)\n", qPrintable(name), size.width(), size.height(),
+                    gen::kLogoFrames, globe.x(), globe.y(), globe.width(), globe.height());
 }
 
 // The about window's logo: the emblem's first frame, fitted into 50 × 39

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class text catalogue: its ten entries, their titles and lines, and the
 // lookup by class name.
 
@@ -28,40 +29,49 @@ struct BeklenenSinif {
 using enum Bilinen;
 
 const QList<BeklenenSinif> beklenenKatalog{
-    {"Alkali Metaller", "Alkali Metaller", {
-        {Baslangic, "I A grubunda yer alan Li,Na,K,Rb,Cs ve Fr elementleri"},
-        {Tam, "Alkali Metallerin Genel Özellikleri"},
-        {Baslangic, "1-Alkali metaller değerlik tabakalarında"},
-        {Tam, "2-Birkaç istisna dışında bileşikleri iyoniktir."},
-        {Baslangic, "3-Metalik özellikleri gerği parlaktırlar;"},
-        {Baslangic, "4-Aleve tutulduklarında çeşitli renkler oluştururlar;"},
-        {Tam, "5-Isı ve elektriği çok iyi iletirler."},
-        {Baslangic, "6-Bulundukları periyotta iyonlaşma enerjileri en küçük,"},
-        {Baslangic, "7-Diğer metallerin aksine,yoğunlukları ve erime noktaları "
-                    "oldukça düşüktür."},
-        {Baslangic, "Alkali metaller su ile reaksiyona girip, hidrojen gazı verirler."},
-    }},
+    {"Alkali Metaller",
+     "Alkali Metaller",
+     {
+         {Baslangic, "I A grubunda yer alan Li,Na,K,Rb,Cs ve Fr elementleri"},
+         {Tam, "Alkali Metallerin Genel Özellikleri"},
+         {Baslangic, "1-Alkali metaller değerlik tabakalarında"},
+         {Tam, "2-Birkaç istisna dışında bileşikleri iyoniktir."},
+         {Baslangic, "3-Metalik özellikleri gerği parlaktırlar;"},
+         {Baslangic, "4-Aleve tutulduklarında çeşitli renkler oluştururlar;"},
+         {Tam, "5-Isı ve elektriği çok iyi iletirler."},
+         {Baslangic, "6-Bulundukları periyotta iyonlaşma enerjileri en küçük,"},
+         {Baslangic,
+          "7-Diğer metallerin aksine,yoğunlukları ve erime noktaları "
+          "oldukça düşüktür."},
+         {Baslangic, "Alkali metaller su ile reaksiyona girip, hidrojen gazı verirler."},
+     }},
     {"Toprak Alkali Metaller", "Toprak Alkali Metaller", {}},
-    {"Geçiş Elementleri", "Geçiş Elementleri", {
-        {Baslangic, "Periyodik tabloda, II A ve III A grupları arasında kalan elementler"},
-        {Baslangic, "Her periyotta on tane olmak üzere"},
-        {Baslangic, "Periyodik tablodaki B(alt)gruplarının sıralanışı incelenecek olursa,"},
-        {Baslangic, "Grup numaraları,genellikle"},
-        {Baslangic, "VIII B grubunda,yatay benzerlikler"},
-        {Baslangic, "Geçiş metallerinin erime noktaları oldukça yüksektir."},
-    }},
+    {"Geçiş Elementleri",
+     "Geçiş Elementleri",
+     {
+         {Baslangic, "Periyodik tabloda, II A ve III A grupları arasında kalan elementler"},
+         {Baslangic, "Her periyotta on tane olmak üzere"},
+         {Baslangic, "Periyodik tablodaki B(alt)gruplarının sıralanışı incelenecek olursa,"},
+         {Baslangic, "Grup numaraları,genellikle"},
+         {Baslangic, "VIII B grubunda,yatay benzerlikler"},
+         {Baslangic, "Geçiş metallerinin erime noktaları oldukça yüksektir."},
+     }},
     {"Lantanitler (Nadir bulunuyor.)", "Yapay Elementler", {}},
     {"Aktinitler", "Yapay Elementler", {}},
     {"Diğer Metaller", "Diğer Metaller", {}},
     {"Ametaller", "Ametaller", {}},
-    {"Halojenler", "Halojenler", {
-        {Baslangic, "Periyodik tablonun VII A grubunda yer alan flor,klor,brom,iyot ve astanin"},
-        {Baslangic, "Astanin oldukça az bulunan doğal radyoaktif bir elementtir."},
-        {Baslangic, "Hepimizin çok yakından tanıdığımız NaCl (yemek tuzu)"},
-    }},
-    {"Soygazlar", "Soygazlar", {
-        {Tam, "Bu gruba ait olan elementler kararlı olup kimyasal tepkimeye girmezler."},
-    }},
+    {"Halojenler",
+     "Halojenler",
+     {
+         {Baslangic, "Periyodik tablonun VII A grubunda yer alan flor,klor,brom,iyot ve astanin"},
+         {Baslangic, "Astanin oldukça az bulunan doğal radyoaktif bir elementtir."},
+         {Baslangic, "Hepimizin çok yakından tanıdığımız NaCl (yemek tuzu)"},
+     }},
+    {"Soygazlar",
+     "Soygazlar",
+     {
+         {Tam, "Bu gruba ait olan elementler kararlı olup kimyasal tepkimeye girmezler."},
+     }},
     {"Hidrojen", "Hidrojen", {}},
 };
 
@@ -156,10 +166,8 @@ void TestSiniflar::satirBicimi_data()
         for (size_t i = 0; i < metin.Satirlar.size(); ++i) {
             const QByteArray satir = bayt(metin.Satirlar[i]);
             const bool listede = bayt(metin.SinifAdi) == "Alkali Metaller" && i >= 2 && i <= 8;
-            const QByteArray beklenenNumara =
-                listede ? QByteArray::number(++numara) + '-' : QByteArray();
-            QTest::addRow("%s %zu", bayt(metin.SinifAdi).constData(), i + 1)
-                << satir << beklenenNumara;
+            const QByteArray beklenenNumara = listede ? QByteArray::number(++numara) + '-' : QByteArray();
+            QTest::addRow("%s %zu", bayt(metin.SinifAdi).constData(), i + 1) << satir << beklenenNumara;
         }
     }
 }

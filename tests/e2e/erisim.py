@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Assistive technology on the test desktop: the desktop's accessibility
 (AT-SPI) bus switched on as a screen reader switches it on, and a reader that
 sees the program through pyatspi as a screen reader does: the objects with

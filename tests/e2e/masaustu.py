@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A real X desktop for end-to-end tests: Xvfb with the openbox window manager,
 the program started in it, and the user's hands (xdotool) and eyes (window
 titles, geometry, hints and screenshots)."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Orca screen reader run on a test desktop, to hear the program as a blind
 student hears it: every utterance Orca makes is read back from its debug log.
 

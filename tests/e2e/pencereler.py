@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Where things are on the program's windows, for the end-to-end tests: the
 client-area positions of the controls a user clicks, and the window titles."""
 

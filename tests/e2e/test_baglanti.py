@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The about window's links on desktops that open addresses and on one that cannot: what the
 student sees, and that a double-click opens an address once."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up and end: the main window as a user first sees it, and the ways to end the program."""
 
 import sys

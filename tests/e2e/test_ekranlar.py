@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Screens of a school: two monitors side by side (a teacher's screen and a
 projector), small screens and scaled ones. Every window lies inside one
 screen, and the whole main window is visible wherever it fits at all."""

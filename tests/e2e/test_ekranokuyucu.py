@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program as a screen reader meets it over AT-SPI: what the cells and
 headers say, the focus following the keyboard cursor, the card and the class
 window announcing what they show, and no action of a window under a modal

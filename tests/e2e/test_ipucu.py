@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tool-tip timing as a user sees it: a tip half a second after the pointer comes to rest, for two and a half seconds.
 Timed against the wall clock, so ctest runs this file alone."""
 

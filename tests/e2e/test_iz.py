@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A whole session leaves no trace: the program reads and writes no files and keeps no settings."""
 
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A minimised or hidden modal window never leaves the table blocked: a click
 or a key on the blocked window brings the modal one back, on top and with the
 keyboard, and its Esc closes it."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program worked as a user works it: clicks and keys on the real windows."""
 
 import sys

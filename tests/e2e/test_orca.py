@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program heard through the Orca screen reader, as a blind student hears
 it: the keyboard cursor's targets by name, the card naming its element before
 anything else, the class window naming its class, the about window's links,

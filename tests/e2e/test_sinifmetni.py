@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The class window of 1A shows its text from the first paragraph, on its first
 display and again after the user has read to the end, as the pixels of its
 text area (text and scroll bar) show."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about window: what every showing prepares, the keys and the two views,
 // every way of closing, the links, the keyboard focus and what a screen
 // reader finds, the message for an address nothing opens, and the look of
@@ -252,9 +253,7 @@ void TestAbout::tuslar_data()
 
     const Qt::KeyboardModifiers yok, ctrl(Qt::ControlModifier), alt(Qt::AltModifier), shift(Qt::ShiftModifier);
     const auto satir = [](const char *ad, AcikPanel once, int tus, Qt::KeyboardModifiers d, AcikPanel sonra,
-                          const QString &yazi = QString()) {
-        QTest::newRow(ad) << once << tus << d << yazi << sonra;
-    };
+                          const QString &yazi = QString()) { QTest::newRow(ad) << once << tus << d << yazi << sonra; };
     const AcikPanel b = AcikPanel::Bilgi, k = AcikPanel::Kunye, x = AcikPanel::Kapali;
     satir("Ctrl+Alt+T", b, Qt::Key_T, ctrl | alt, k);
     satir("Ctrl+Alt+T, Caps Lock on", b, Qt::Key_T, ctrl | alt, k, QStringLiteral("T"));
@@ -451,8 +450,9 @@ void TestAbout::odaktaykenTuslar_data()
 
     const Qt::KeyboardModifiers yok, ctrlAlt(Qt::ControlModifier | Qt::AltModifier), shift(Qt::ShiftModifier);
     const AcikPanel b = AcikPanel::Bilgi, k = AcikPanel::Kunye, x = AcikPanel::Kapali;
-    const QList<std::pair<const char *, QWidget *>> kontroller{
-        {"web link", AboutF->RxLabel1}, {"mail link", AboutF->RxLabel2}, {"Tamam", AboutF->SpeedButton1}};
+    const QList<std::pair<const char *, QWidget *>> kontroller{{"web link", AboutF->RxLabel1},
+                                                               {"mail link", AboutF->RxLabel2},
+                                                               {"Tamam", AboutF->SpeedButton1}};
     for (const auto &[ad, kontrol] : kontroller) {
         const auto satir = [&](const char *tuslar, AcikPanel once, int tus, Qt::KeyboardModifiers d, AcikPanel sonra) {
             QTest::addRow("%s: %s", ad, tuslar) << kontrol << once << tus << d << sonra;
@@ -699,28 +699,28 @@ void TestAbout::baglantiAcilamazsa()
     QFETCH(std::function<void()>, kapat);
     acikken(
         [&] {
-            if (klavyeyle) {
-                odakla(link);
-                QTest::keyClick(pencere(), Qt::Key_Return);
-            } else {
-                QTest::mouseClick(link, Qt::LeftButton);
-            }
-            QMessageBox *mesaj = AboutF->adresMesaji;
-            QCOMPARE(QApplication::activeModalWidget(), mesaj);
-            QVERIFY(QTest::qWaitForWindowActive(mesaj));
-            QCOMPARE(mesaj->windowTitle(), AboutF->windowTitle());
-            QCOMPARE(mesaj->text().split(QLatin1Char('\n')).constLast(), adres);
-            QCOMPARE(mesaj->buttons().size(), 1);
-            QCOMPARE(mesaj->buttons().constFirst()->text(), QStringLiteral("Tamam"));
-            QVERIFY(erisimMetni(QAccessible::queryAccessibleInterface(mesaj)).contains(adres));
+        if (klavyeyle) {
+            odakla(link);
+            QTest::keyClick(pencere(), Qt::Key_Return);
+        } else {
+            QTest::mouseClick(link, Qt::LeftButton);
+        }
+        QMessageBox *mesaj = AboutF->adresMesaji;
+        QCOMPARE(QApplication::activeModalWidget(), mesaj);
+        QVERIFY(QTest::qWaitForWindowActive(mesaj));
+        QCOMPARE(mesaj->windowTitle(), AboutF->windowTitle());
+        QCOMPARE(mesaj->text().split(QLatin1Char('\n')).constLast(), adres);
+        QCOMPARE(mesaj->buttons().size(), 1);
+        QCOMPARE(mesaj->buttons().constFirst()->text(), QStringLiteral("Tamam"));
+        QVERIFY(erisimMetni(QAccessible::queryAccessibleInterface(mesaj)).contains(adres));
 
-            kapat();
-            QTRY_VERIFY(!mesaj->isVisible()); // a screen reader's Press clicks after a moment
-            QCOMPARE(QApplication::activeModalWidget(), AboutF);
-            QVERIFY(QTest::qWaitForWindowActive(AboutF));
-            QCOMPARE(acikPanel(), AcikPanel::Bilgi);
-            if (klavyeyle)
-                QCOMPARE(QApplication::focusWidget(), link); // the student goes on from there
+        kapat();
+        QTRY_VERIFY(!mesaj->isVisible()); // a screen reader's Press clicks after a moment
+        QCOMPARE(QApplication::activeModalWidget(), AboutF);
+        QVERIFY(QTest::qWaitForWindowActive(AboutF));
+        QCOMPARE(acikPanel(), AcikPanel::Bilgi);
+        if (klavyeyle)
+            QCOMPARE(QApplication::focusWidget(), link); // the student goes on from there
         },
         {QStringLiteral("adresMesaji")});
 }
@@ -731,25 +731,25 @@ void TestAbout::mesajAcikkenAltiCalismaz()
 {
     acikken(
         [] {
-            QTest::mouseClick(AboutF->RxLabel1, Qt::LeftButton);
-            QMessageBox *mesaj = AboutF->adresMesaji;
-            QVERIFY(QTest::qWaitForWindowActive(mesaj));
-            QSignalSpy tiklamalar1(AboutF->RxLabel1, &QAbstractButton::clicked);
-            QSignalSpy tiklamalar2(AboutF->RxLabel2, &QAbstractButton::clicked);
-            QSignalSpy tiklamalar3(AboutF->SpeedButton1, &QAbstractButton::clicked);
-            for (QWidget *kontrol : std::initializer_list<QWidget *>{AboutF->RxLabel2, AboutF->SpeedButton1}) {
-                QAccessible::queryAccessibleInterface(kontrol)->actionInterface()->doAction(
-                    QAccessibleActionInterface::pressAction());
-                QTest::mouseClick(pencere(), Qt::LeftButton, {}, kontrol->mapTo(AboutF, kontrol->rect().center()));
-            }
-            QTest::keyClick(mesaj->windowHandle(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
-            QCOMPARE(tiklamalar1.size() + tiklamalar2.size() + tiklamalar3.size(), 0);
-            QVERIFY(AboutF->isVisible());
-            QCOMPARE(acikPanel(), AcikPanel::Bilgi);
-            QCOMPARE(QApplication::activeModalWidget(), mesaj);
-            QTest::keyClick(mesaj->windowHandle(), Qt::Key_Escape);
-            QVERIFY(AboutF->isVisible());
-            QCOMPARE(QApplication::activeModalWidget(), AboutF);
+        QTest::mouseClick(AboutF->RxLabel1, Qt::LeftButton);
+        QMessageBox *mesaj = AboutF->adresMesaji;
+        QVERIFY(QTest::qWaitForWindowActive(mesaj));
+        QSignalSpy tiklamalar1(AboutF->RxLabel1, &QAbstractButton::clicked);
+        QSignalSpy tiklamalar2(AboutF->RxLabel2, &QAbstractButton::clicked);
+        QSignalSpy tiklamalar3(AboutF->SpeedButton1, &QAbstractButton::clicked);
+        for (QWidget *kontrol : std::initializer_list<QWidget *>{AboutF->RxLabel2, AboutF->SpeedButton1}) {
+            QAccessible::queryAccessibleInterface(kontrol)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+            QTest::mouseClick(pencere(), Qt::LeftButton, {}, kontrol->mapTo(AboutF, kontrol->rect().center()));
+        }
+        QTest::keyClick(mesaj->windowHandle(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(tiklamalar1.size() + tiklamalar2.size() + tiklamalar3.size(), 0);
+        QVERIFY(AboutF->isVisible());
+        QCOMPARE(acikPanel(), AcikPanel::Bilgi);
+        QCOMPARE(QApplication::activeModalWidget(), mesaj);
+        QTest::keyClick(mesaj->windowHandle(), Qt::Key_Escape);
+        QVERIFY(AboutF->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), AboutF);
         },
         {QStringLiteral("adresMesaji")});
 }

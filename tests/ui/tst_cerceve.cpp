@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of the main window around the cells: title bar, group headers,
 // period labels, legends, lines, close button, logo and status bar.
 
@@ -6,11 +7,11 @@
 
 #include "ui/about.h"
 #include "ui/controls/bevel.h"
+#include "ui/controls/captionbox.h"
 #include "ui/controls/cellbutton.h"
 #include "ui/controls/gifanimator.h"
 #include "ui/controls/kabartma.h"
 #include "ui/controls/roundbutton.h"
-#include "ui/controls/captionbox.h"
 #include "ui/controls/statusstrip.h"
 #include "ui/grupu.h"
 #include "ui/sabitu.h"
@@ -41,12 +42,15 @@ const QStringList basliklar{"StaticText3",  "StaticText4",  "StaticText13", "Sta
                             "StaticText21", "StaticText22", "StaticText5",  "StaticText6",  "StaticText7",
                             "StaticText8",  "StaticText11", "StaticText12"};
 const QStringList baslikMetinleri{"1A", "2A", "3B", "4B", "5B", "6B", "7B", "8B", "8B",
-                                 "8B", "1B", "2B", "3A", "4A", "5A", "6A", "7A", "8A"};
+                                  "8B", "1B", "2B", "3A", "4A", "5A", "6A", "7A", "8A"};
 const int periyotUstleri[] = {86, 125, 163, 202, 241, 279, 318};
 
-QRect baslikAlani(int sutun) { return QRect(61 + 39 * (sutun - 1), 42, 39, 30); }
+QRect baslikAlani(int sutun)
+{
+    return QRect(61 + 39 * (sutun - 1), 42, 39, 30);
+}
 
-template <typename T = QWidget>
+template<typename T = QWidget>
 T *denetim(const QString &ad)
 {
     return cetvelf->findChild<T *>(ad);
@@ -221,18 +225,33 @@ void TestCerceve::elemanlar_data()
     QTest::addColumn<QString>("yazi");
     QTest::addColumn<QString>("ipucu");
     QTest::addColumn<int>("imlec");
-    QTest::addColumn<int>("pikselBoyu"); // 0: no caption
+    QTest::addColumn<int>("pikselBoyu");   // 0: no caption
     QTest::addColumn<QColor>("yaziRengi"); // invalid: not a label
     const int ok = Qt::ArrowCursor;
     const int el = Qt::PointingHandCursor;
     const QColor pencereYazisi = cetvelf->palette().color(QPalette::WindowText);
 
-    QTest::newRow("title bar") << "Panel1" << QRect(0, 0, 769, 30) << "ZENTORA Ardelio Periyodik Cetvel" << ""
-                               << ok << 16 << lacivert;
-    QTest::newRow("close button") << "RoundButton1" << QRect(4, 40, 55, 33) << "Kapat" << "Kapat (Esc)" << el << 11
-                                  << QColor();
-    const QStringList ipuclari{"Alkali metaller", "Toprak alkali metaller", "", "", "", "", "", "", "", "", "", "",
-                               "Toprak metalleri", "Karbon grubu", "Azot grubu", "Oksijen grubu", "Halojenler",
+    QTest::newRow("title bar") << "Panel1" << QRect(0, 0, 769, 30) << "ZENTORA Ardelio Periyodik Cetvel"
+                               << "" << ok << 16 << lacivert;
+    QTest::newRow("close button") << "RoundButton1" << QRect(4, 40, 55, 33) << "Kapat"
+                                  << "Kapat (Esc)" << el << 11 << QColor();
+    const QStringList ipuclari{"Alkali metaller",
+                               "Toprak alkali metaller",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "Toprak metalleri",
+                               "Karbon grubu",
+                               "Azot grubu",
+                               "Oksijen grubu",
+                               "Halojenler",
                                "Soygazlar(Asal gazlar)"};
     for (int sutun = 1; sutun <= 18; ++sutun)
         QTest::addRow("header of column %d", sutun)
@@ -242,28 +261,38 @@ void TestCerceve::elemanlar_data()
         QTest::addRow("period %d", periyot)
             << QString("StaticText%1").arg(26 + periyot) << QRect(3, periyotUstleri[periyot - 1], 55, 20)
             << QString("%1.Periyot ").arg(periyot) << QString("%1.Periyot").arg(periyot) << el << 11 << pencereYazisi;
-    QTest::newRow("Metal") << "StaticText23" << QRect(239, 88, 0, 0) << "Metal" << "" << ok << 13 << mavi;
-    QTest::newRow("Ametal") << "StaticText24" << QRect(290, 88, 0, 0) << "Ametal" << "" << ok << 13
-                            << QColor(0x00, 0xFF, 0xFF);
-    QTest::newRow("Soygaz") << "StaticText25" << QRect(350, 88, 0, 0) << "Soygaz" << "" << ok << 13
-                            << QColor(0xFF, 0x00, 0x00);
-    QTest::newRow("Yarımetal") << "StaticText26" << QRect(413, 88, 0, 0) << "Yarımetal" << "" << ok << 13
-                               << QColor(0x00, 0x80, 0x00);
-    QTest::newRow("KATI") << "Panel2" << QRect(237, 118, 60, 25) << "KATI" << "Katı" << el << 11 << QColor(Qt::white);
-    QTest::newRow("SIVI") << "Panel3" << QRect(296, 118, 60, 25) << "SIVI" << "Sıvı" << el << 11 << QColor(Qt::white);
-    QTest::newRow("GAZ") << "Panel4" << QRect(356, 118, 60, 25) << "GAZ" << "Gaz" << el << 11 << QColor(Qt::white);
-    QTest::newRow("YAPAY") << "Panel5" << QRect(416, 118, 60, 25) << "YAPAY" << "Yapay" << el << 11
-                           << QColor(Qt::white);
-    QTest::newRow("Lantanitler") << "StaticText9" << QRect(124, 385, 0, 0) << "Lantanitler" << "" << ok << 13
-                                 << QColor(Qt::black);
-    QTest::newRow("Aktinitler") << "StaticText10" << QRect(136, 419, 0, 0) << "Aktinitler" << "" << ok << 13
-                                << QColor(Qt::black);
-    QTest::newRow("separator") << "Bevel1" << QRect(64, 357, 697, 2) << "" << "" << ok << 0 << QColor();
-    QTest::newRow("rule above Lantanitler") << "Bevel2" << QRect(119, 377, 95, 2) << "" << "" << ok << 0 << QColor();
-    QTest::newRow("rule between") << "Bevel3" << QRect(119, 410, 95, 2) << "" << "" << ok << 0 << QColor();
-    QTest::newRow("rule below Aktinitler") << "Bevel4" << QRect(119, 444, 95, 2) << "" << "" << ok << 0 << QColor();
-    QTest::newRow("logo") << "RxGIFAnimator1" << QRect(3, 367, 93, 80) << "" << "" << el << 0 << QColor();
-    QTest::newRow("status bar") << "StatusBar1" << QRect(0, 460, 769, 19) << "" << "" << ok << 0 << QColor();
+    QTest::newRow("Metal") << "StaticText23" << QRect(239, 88, 0, 0) << "Metal"
+                           << "" << ok << 13 << mavi;
+    QTest::newRow("Ametal") << "StaticText24" << QRect(290, 88, 0, 0) << "Ametal"
+                            << "" << ok << 13 << QColor(0x00, 0xFF, 0xFF);
+    QTest::newRow("Soygaz") << "StaticText25" << QRect(350, 88, 0, 0) << "Soygaz"
+                            << "" << ok << 13 << QColor(0xFF, 0x00, 0x00);
+    QTest::newRow("Yarımetal") << "StaticText26" << QRect(413, 88, 0, 0) << "Yarımetal"
+                               << "" << ok << 13 << QColor(0x00, 0x80, 0x00);
+    QTest::newRow("KATI") << "Panel2" << QRect(237, 118, 60, 25) << "KATI"
+                          << "Katı" << el << 11 << QColor(Qt::white);
+    QTest::newRow("SIVI") << "Panel3" << QRect(296, 118, 60, 25) << "SIVI"
+                          << "Sıvı" << el << 11 << QColor(Qt::white);
+    QTest::newRow("GAZ") << "Panel4" << QRect(356, 118, 60, 25) << "GAZ"
+                         << "Gaz" << el << 11 << QColor(Qt::white);
+    QTest::newRow("YAPAY") << "Panel5" << QRect(416, 118, 60, 25) << "YAPAY"
+                           << "Yapay" << el << 11 << QColor(Qt::white);
+    QTest::newRow("Lantanitler") << "StaticText9" << QRect(124, 385, 0, 0) << "Lantanitler"
+                                 << "" << ok << 13 << QColor(Qt::black);
+    QTest::newRow("Aktinitler") << "StaticText10" << QRect(136, 419, 0, 0) << "Aktinitler"
+                                << "" << ok << 13 << QColor(Qt::black);
+    QTest::newRow("separator") << "Bevel1" << QRect(64, 357, 697, 2) << ""
+                               << "" << ok << 0 << QColor();
+    QTest::newRow("rule above Lantanitler") << "Bevel2" << QRect(119, 377, 95, 2) << ""
+                                            << "" << ok << 0 << QColor();
+    QTest::newRow("rule between") << "Bevel3" << QRect(119, 410, 95, 2) << ""
+                                  << "" << ok << 0 << QColor();
+    QTest::newRow("rule below Aktinitler") << "Bevel4" << QRect(119, 444, 95, 2) << ""
+                                           << "" << ok << 0 << QColor();
+    QTest::newRow("logo") << "RxGIFAnimator1" << QRect(3, 367, 93, 80) << ""
+                          << "" << el << 0 << QColor();
+    QTest::newRow("status bar") << "StatusBar1" << QRect(0, 460, 769, 19) << ""
+                                << "" << ok << 0 << QColor();
 }
 
 void TestCerceve::elemanlar()
@@ -436,27 +465,48 @@ void TestCerceve::ipuclari_data()
 {
     QTest::addColumn<QString>("ad");
     QTest::addColumn<QString>("ipucu");
-    QTest::newRow("1A") << "StaticText3" << "Alkali metaller";
-    QTest::newRow("2A") << "StaticText4" << "Toprak alkali metaller";
-    QTest::newRow("3B") << "StaticText13" << "";
-    QTest::newRow("8B of column 10") << "StaticText20" << "";
-    QTest::newRow("2B") << "StaticText22" << "";
-    QTest::newRow("6A") << "StaticText8" << "Oksijen grubu";
-    QTest::newRow("7A") << "StaticText11" << "Halojenler";
-    QTest::newRow("8A") << "StaticText12" << "Soygazlar(Asal gazlar)";
-    QTest::newRow("period 1") << "StaticText27" << "1.Periyot";
-    QTest::newRow("period 4") << "StaticText30" << "4.Periyot";
-    QTest::newRow("KATI") << "Panel2" << "Katı";
-    QTest::newRow("SIVI") << "Panel3" << "Sıvı";
-    QTest::newRow("GAZ") << "Panel4" << "Gaz";
-    QTest::newRow("YAPAY") << "Panel5" << "Yapay";
-    QTest::newRow("close button") << "RoundButton1" << "Kapat (Esc)";
-    QTest::newRow("logo") << "RxGIFAnimator1" << "";
-    QTest::newRow("title bar") << "Panel1" << "";
-    QTest::newRow("category word") << "StaticText23" << "";
-    QTest::newRow("row caption") << "StaticText9" << "";
-    QTest::newRow("separator") << "Bevel1" << "";
-    QTest::newRow("status bar") << "StatusBar1" << "";
+    QTest::newRow("1A") << "StaticText3"
+                        << "Alkali metaller";
+    QTest::newRow("2A") << "StaticText4"
+                        << "Toprak alkali metaller";
+    QTest::newRow("3B") << "StaticText13"
+                        << "";
+    QTest::newRow("8B of column 10") << "StaticText20"
+                                     << "";
+    QTest::newRow("2B") << "StaticText22"
+                        << "";
+    QTest::newRow("6A") << "StaticText8"
+                        << "Oksijen grubu";
+    QTest::newRow("7A") << "StaticText11"
+                        << "Halojenler";
+    QTest::newRow("8A") << "StaticText12"
+                        << "Soygazlar(Asal gazlar)";
+    QTest::newRow("period 1") << "StaticText27"
+                              << "1.Periyot";
+    QTest::newRow("period 4") << "StaticText30"
+                              << "4.Periyot";
+    QTest::newRow("KATI") << "Panel2"
+                          << "Katı";
+    QTest::newRow("SIVI") << "Panel3"
+                          << "Sıvı";
+    QTest::newRow("GAZ") << "Panel4"
+                         << "Gaz";
+    QTest::newRow("YAPAY") << "Panel5"
+                           << "Yapay";
+    QTest::newRow("close button") << "RoundButton1"
+                                  << "Kapat (Esc)";
+    QTest::newRow("logo") << "RxGIFAnimator1"
+                          << "";
+    QTest::newRow("title bar") << "Panel1"
+                               << "";
+    QTest::newRow("category word") << "StaticText23"
+                                   << "";
+    QTest::newRow("row caption") << "StaticText9"
+                                 << "";
+    QTest::newRow("separator") << "Bevel1"
+                               << "";
+    QTest::newRow("status bar") << "StatusBar1"
+                                << "";
 }
 
 void TestCerceve::ipuclari()
@@ -494,20 +544,34 @@ void TestCerceve::tiklamalar_data()
     QTest::addColumn<QString>("ad");
     QTest::addColumn<QString>("sinif"); // empty: nothing opens
     QTest::addColumn<int>("satirSayisi");
-    QTest::newRow("1A") << "StaticText3" << "Alkali Metaller" << 10;
-    QTest::newRow("7A") << "StaticText11" << "Halojenler" << 3;
-    QTest::newRow("8A") << "StaticText12" << "Soygazlar" << 1;
-    QTest::newRow("2A") << "StaticText4" << "" << 0;
-    QTest::newRow("3B") << "StaticText13" << "" << 0;
-    QTest::newRow("8B of column 9") << "StaticText19" << "" << 0;
-    QTest::newRow("6A") << "StaticText8" << "" << 0;
-    QTest::newRow("period 1") << "StaticText27" << "" << 0;
-    QTest::newRow("period 7") << "StaticText33" << "" << 0;
-    QTest::newRow("KATI") << "Panel2" << "" << 0;
-    QTest::newRow("YAPAY") << "Panel5" << "" << 0;
-    QTest::newRow("title bar") << "Panel1" << "" << 0;
-    QTest::newRow("category word") << "StaticText24" << "" << 0;
-    QTest::newRow("row caption") << "StaticText10" << "" << 0;
+    QTest::newRow("1A") << "StaticText3"
+                        << "Alkali Metaller" << 10;
+    QTest::newRow("7A") << "StaticText11"
+                        << "Halojenler" << 3;
+    QTest::newRow("8A") << "StaticText12"
+                        << "Soygazlar" << 1;
+    QTest::newRow("2A") << "StaticText4"
+                        << "" << 0;
+    QTest::newRow("3B") << "StaticText13"
+                        << "" << 0;
+    QTest::newRow("8B of column 9") << "StaticText19"
+                                    << "" << 0;
+    QTest::newRow("6A") << "StaticText8"
+                        << "" << 0;
+    QTest::newRow("period 1") << "StaticText27"
+                              << "" << 0;
+    QTest::newRow("period 7") << "StaticText33"
+                              << "" << 0;
+    QTest::newRow("KATI") << "Panel2"
+                          << "" << 0;
+    QTest::newRow("YAPAY") << "Panel5"
+                           << "" << 0;
+    QTest::newRow("title bar") << "Panel1"
+                               << "" << 0;
+    QTest::newRow("category word") << "StaticText24"
+                                   << "" << 0;
+    QTest::newRow("row caption") << "StaticText10"
+                                 << "" << 0;
 }
 
 void TestCerceve::tiklamalar()
@@ -561,8 +625,8 @@ void TestCerceve::kapatGorunumleri_data()
     QTest::newRow("at rest") << int(Durum::Dinlenme) << acikMavi << acikMavi << lacivert << QPoint(0, 0);
     QTest::newRow("under the pointer") << int(Durum::Uzerinde) << beyaz << siyah << mavi << QPoint(0, 0);
     QTest::newRow("pressed") << int(Durum::Basili) << siyah << beyaz << lacivert << QPoint(1, 1);
-    QTest::newRow("pressed, pointer moved off") << int(Durum::BasiliDisarida) << siyah << beyaz << lacivert
-                                                << QPoint(1, 1);
+    QTest::newRow("pressed, pointer moved off")
+        << int(Durum::BasiliDisarida) << siyah << beyaz << lacivert << QPoint(1, 1);
     QTest::newRow("right button held") << int(Durum::SagBasili) << siyah << beyaz << lacivert << QPoint(1, 1);
 }
 
@@ -892,9 +956,9 @@ void TestCerceve::bosYerlerPencereyiGosterir()
 // two as 100 ms and leaves the third at 30 ms), 20 s for 10 s.
 void TestCerceve::gecikmeSiniri()
 {
-    const QByteArray gif = ornekGif(QSize(2, 2), {duzKare(QRect(0, 0, 2, 2), 'k', 0), duzKare(QRect(0, 0, 2, 2), 'y', 1),
-                                                  duzKare(QRect(0, 0, 2, 2), 'b', 3),
-                                                  duzKare(QRect(0, 0, 2, 2), 'm', 2000)});
+    const QByteArray gif = ornekGif(QSize(2, 2),
+                                    {duzKare(QRect(0, 0, 2, 2), 'k', 0), duzKare(QRect(0, 0, 2, 2), 'y', 1),
+                                     duzKare(QRect(0, 0, 2, 2), 'b', 3), duzKare(QRect(0, 0, 2, 2), 'm', 2000)});
     AnimasyonSahnesi sahne(gif);
     GifAnimator *animasyon = sahne.animasyon;
     QCOMPARE(animasyon->gecikme(0), 50);

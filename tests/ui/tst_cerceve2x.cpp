@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The logo, the close button and the cells on a high-density screen
 // (everything scaled by two): the double-size animation is drawn into the
 // same logical area.
@@ -44,7 +45,8 @@ void TestCerceve2x::ikiKatResim_data()
 {
     QTest::addColumn<QByteArray>("ikiKat");
     QTest::addColumn<QStringList>("beklenen"); // device pixels of the logical 2 x 2 area
-    QTest::newRow("double-size variant") << ornekGif(QSize(4, 4), {{QRect(0, 0, 4, 4), {"yymm", "yymm", "kkkk", "k..k"}}})
+    QTest::newRow("double-size variant") << ornekGif(QSize(4, 4),
+                                                     {{QRect(0, 0, 4, 4), {"yymm", "yymm", "kkkk", "k..k"}}})
                                          << QStringList{"yymm", "yymm", "kkkk", "kbbk"};
     QTest::newRow("no variant: the picture is scaled") << QByteArray() << QStringList(4, "kkkk");
     QTest::newRow("variant with another frame count")

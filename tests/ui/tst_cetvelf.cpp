@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the cell table, the cells' look and clicks, the window set
 // and its titles.
 
@@ -62,17 +63,19 @@ const QSet<int> soygazlar{2, 10, 18, 36, 54, 86};
 const QSet<int> yarimetaller{5, 14, 32, 33, 51, 52, 84, 85};
 const QSet<int> gazlar{1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86};
 const QSet<int> sivilar{35, 80};
-const QSet<int> yapaylar{43, 61, 95, 96, 97, 98, 99, 100, 101, 102, 103, 105, 106, 107, 108, 109,
-                         110, 111, 112, 113, 114};
+const QSet<int> yapaylar{43,  61,  95,  96,  97,  98,  99,  100, 101, 102, 103,
+                         105, 106, 107, 108, 109, 110, 111, 112, 113, 114};
 
 // Period and group of every atomic number, from the table's runs.
 QPoint yerBeklenen(int n)
 {
-    struct Dizi { int satir, ilkSutun, sonSutun, ilkNo; };
+    struct Dizi {
+        int satir, ilkSutun, sonSutun, ilkNo;
+    };
     static const Dizi diziler[] = {
-        {1, 1, 1, 1},    {1, 18, 18, 2},  {2, 1, 2, 3},    {2, 13, 18, 5},  {3, 1, 2, 11},
-        {3, 13, 18, 13}, {4, 1, 18, 19},  {5, 1, 18, 37},  {6, 1, 3, 55},   {6, 4, 18, 72},
-        {7, 1, 3, 87},   {7, 4, 14, 104}, {8, 5, 18, 58},  {9, 5, 18, 90},
+        {1, 1, 1, 1},    {1, 18, 18, 2},  {2, 1, 2, 3},   {2, 13, 18, 5}, {3, 1, 2, 11},
+        {3, 13, 18, 13}, {4, 1, 18, 19},  {5, 1, 18, 37}, {6, 1, 3, 55},  {6, 4, 18, 72},
+        {7, 1, 3, 87},   {7, 4, 14, 104}, {8, 5, 18, 58}, {9, 5, 18, 90},
     };
     for (const Dizi &d : diziler) {
         const int son = d.ilkNo + d.sonSutun - d.ilkSutun;
@@ -82,7 +85,7 @@ QPoint yerBeklenen(int n)
     return {};
 }
 
-const QMap<int, QString> ozelIpuclari{{13, "Aliminyum"}, {54, "Xenon"},    {59, "Praseodiyum"},
+const QMap<int, QString> ozelIpuclari{{13, "Aliminyum"},  {54, "Xenon"},    {59, "Praseodiyum"},
                                       {64, "Gadolinyum"}, {87, "Fransium"}, {89, "Aktinium"}};
 
 } // namespace
@@ -113,9 +116,12 @@ void TestCetvelf::hucreTablosu()
     QCOMPARE(kayit.Hal, hal);
 
     CellButton *dugme = cetvelf->hucre(n);
-    QCOMPARE(dugme->geometry(), QRect(63 + 39 * (kayit.Sutun - 1),
-                                      kayit.Satir == 8 ? 371 : kayit.Satir == 9 ? 410 : 77 + 39 * (kayit.Satir - 1),
-                                      35, 35));
+    QCOMPARE(dugme->geometry(),
+             QRect(63 + 39 * (kayit.Sutun - 1),
+                   kayit.Satir == 8       ? 371
+                       : kayit.Satir == 9 ? 410
+                                          : 77 + 39 * (kayit.Satir - 1),
+                   35, 35));
     QCOMPARE(dugme->ustSatir(), QString::number(n));
     QCOMPARE(dugme->text(), QString::number(n) + "\r\n" + QString::fromUtf8(kayit.Sembol.data(), kayit.Sembol.size()));
     const QString ipucu = ozelIpuclari.value(n, QString::fromUtf8(kayit.Ipucu.data(), kayit.Ipucu.size()));

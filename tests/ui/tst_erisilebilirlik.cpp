@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology reads from each window: every button has a name,
 // every tool tip begins its description, and the custom-painted controls
 // name what they show.
@@ -6,8 +7,8 @@
 
 #include "ui/about.h"
 #include "ui/controls/autosizelabel.h"
-#include "ui/controls/cellbutton.h"
 #include "ui/controls/captionbox.h"
+#include "ui/controls/cellbutton.h"
 #include "ui/grupu.h"
 #include "ui/sabitu.h"
 
@@ -85,7 +86,8 @@ QStringList bagimsizYazilar(QWidget *pencere)
     for (QWidget *w : pencere->findChildren<QWidget *>()) {
         QAccessibleInterface *arayuz = QAccessible::queryAccessibleInterface(w);
         const QString ad = arayuz->text(QAccessible::Name);
-        if (arayuz->role() == QAccessible::StaticText && w->isVisibleTo(pencere) && !ad.isEmpty() && arayuz->relations().isEmpty())
+        if (arayuz->role() == QAccessible::StaticText && w->isVisibleTo(pencere) && !ad.isEmpty()
+            && arayuz->relations().isEmpty())
             yazilar << ad;
     }
     return yazilar;
@@ -126,11 +128,16 @@ void TestErisilebilirlik::ozelCizilenler_data()
     QTest::addColumn<QString>("ad");
     QTest::addColumn<QString>("beklenen");
     QTest::addColumn<int>("rol");
-    QTest::newRow("iron cell") << "RxSpeedButton26" << "26 Fe" << int(QAccessible::Button);
-    QTest::newRow("thallium cell") << "RxSpeedButton81" << "81 TI" << int(QAccessible::Button);
-    QTest::newRow("close button") << "RoundButton1" << "Kapat" << int(QAccessible::Button);
-    QTest::newRow("logo") << "RxGIFAnimator1" << "Logo" << int(QAccessible::Button);
-    QTest::newRow("status bar") << "StatusBar1" << "ZENTORA" << -1;
+    QTest::newRow("iron cell") << "RxSpeedButton26"
+                               << "26 Fe" << int(QAccessible::Button);
+    QTest::newRow("thallium cell") << "RxSpeedButton81"
+                                   << "81 TI" << int(QAccessible::Button);
+    QTest::newRow("close button") << "RoundButton1"
+                                  << "Kapat" << int(QAccessible::Button);
+    QTest::newRow("logo") << "RxGIFAnimator1"
+                          << "Logo" << int(QAccessible::Button);
+    QTest::newRow("status bar") << "StatusBar1"
+                                << "ZENTORA" << -1;
 }
 
 void TestErisilebilirlik::ozelCizilenler()
@@ -152,16 +159,26 @@ void TestErisilebilirlik::hucreAciklamalari_data()
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("ad");
     QTest::addColumn<QString>("aciklama");
-    QTest::newRow("iron") << 26 << "26 Fe" << "Demir, Metal, Katı";
-    QTest::newRow("bromine") << 35 << "35 Br" << "Brom, Ametal, Sıvı";
-    QTest::newRow("technetium") << 43 << "43 Tc" << "Teknesyum, Metal, Yapay";
-    QTest::newRow("hydrogen") << 1 << "1 H" << "Hidrojen, Ametal, Gaz";
-    QTest::newRow("helium") << 2 << "2 He" << "Helyum, Soygaz, Gaz";
-    QTest::newRow("astatine") << 85 << "85 At" << "Astanin, Yarımetal, Katı";
-    QTest::newRow("mercury") << 80 << "80 Hg" << "Civa, Metal, Sıvı";
-    QTest::newRow("xenon, its tool tip's name") << 54 << "54 Xe" << "Xenon, Soygaz, Gaz";
-    QTest::newRow("rutherfordium") << 104 << "104 Rf" << "Rutherfordiyum, Metal, Katı";
-    QTest::newRow("ununquadium") << 114 << "114 Uuq" << "Ununquadiyum, Metal, Yapay";
+    QTest::newRow("iron") << 26 << "26 Fe"
+                          << "Demir, Metal, Katı";
+    QTest::newRow("bromine") << 35 << "35 Br"
+                             << "Brom, Ametal, Sıvı";
+    QTest::newRow("technetium") << 43 << "43 Tc"
+                                << "Teknesyum, Metal, Yapay";
+    QTest::newRow("hydrogen") << 1 << "1 H"
+                              << "Hidrojen, Ametal, Gaz";
+    QTest::newRow("helium") << 2 << "2 He"
+                            << "Helyum, Soygaz, Gaz";
+    QTest::newRow("astatine") << 85 << "85 At"
+                              << "Astanin, Yarımetal, Katı";
+    QTest::newRow("mercury") << 80 << "80 Hg"
+                             << "Civa, Metal, Sıvı";
+    QTest::newRow("xenon, its tool tip's name") << 54 << "54 Xe"
+                                                << "Xenon, Soygaz, Gaz";
+    QTest::newRow("rutherfordium") << 104 << "104 Rf"
+                                   << "Rutherfordiyum, Metal, Katı";
+    QTest::newRow("ununquadium") << 114 << "114 Uuq"
+                                 << "Ununquadiyum, Metal, Yapay";
 }
 
 void TestErisilebilirlik::hucreAciklamalari()
@@ -180,11 +197,26 @@ void TestErisilebilirlik::basliklar_data()
     QTest::addColumn<QString>("yazi");
     QTest::addColumn<QString>("aciklama");
     QTest::addColumn<QString>("sinif"); // the class window's title after Press; none: no action
-    QTest::newRow("1A") << "StaticText3" << "1A" << "Alkali metaller" << "Alkali Metaller";
-    QTest::newRow("7A") << "StaticText11" << "7A" << "Halojenler" << "Halojenler";
-    QTest::newRow("8A") << "StaticText12" << "8A" << "Soygazlar(Asal gazlar)" << "Soygazlar";
-    QTest::newRow("2A") << "StaticText4" << "2A" << "Toprak alkali metaller" << "";
-    QTest::newRow("period 4") << "StaticText30" << "4.Periyot" << "4.Periyot" << "";
+    QTest::newRow("1A") << "StaticText3"
+                        << "1A"
+                        << "Alkali metaller"
+                        << "Alkali Metaller";
+    QTest::newRow("7A") << "StaticText11"
+                        << "7A"
+                        << "Halojenler"
+                        << "Halojenler";
+    QTest::newRow("8A") << "StaticText12"
+                        << "8A"
+                        << "Soygazlar(Asal gazlar)"
+                        << "Soygazlar";
+    QTest::newRow("2A") << "StaticText4"
+                        << "2A"
+                        << "Toprak alkali metaller"
+                        << "";
+    QTest::newRow("period 4") << "StaticText30"
+                              << "4.Periyot"
+                              << "4.Periyot"
+                              << "";
 }
 
 void TestErisilebilirlik::basliklar()
@@ -218,10 +250,14 @@ void TestErisilebilirlik::basliklar()
 // caption and value.
 void TestErisilebilirlik::kartOkunusu()
 {
-    const QStringList altBasliklar{"Atom Numarası", "Sembol", "Atomik Yığın", "Sınıfı", "Prt.ve Elek.Sayısı",
-                                   "Nötron Sayısı", "Yoğunluk", "Elektron Dizilişi", "Erime Noktası",
-                                   "Kaynama Noktası", "Kristal Yapısı", "Bulunuş Tarihi", "Buluşu Yapan",
-                                   "Elde Ediliş Şekli", "Kullanım Alanı"};
+    const QStringList altBasliklar{"Atom Numarası",      "Sembol",
+                                   "Atomik Yığın",       "Sınıfı",
+                                   "Prt.ve Elek.Sayısı", "Nötron Sayısı",
+                                   "Yoğunluk",           "Elektron Dizilişi",
+                                   "Erime Noktası",      "Kaynama Noktası",
+                                   "Kristal Yapısı",     "Bulunuş Tarihi",
+                                   "Buluşu Yapan",       "Elde Ediliş Şekli",
+                                   "Kullanım Alanı"};
     ModalGozcu gozcu;
     QStringList okunanlar, beklenenler, oncedenOkunanlar;
     gozcu.acikken = [&](QDialog *p) {
@@ -258,9 +294,12 @@ void TestErisilebilirlik::sinifPenceresiAdlari_data()
 {
     QTest::addColumn<QString>("sinif");
     QTest::addColumn<QString>("baslik");
-    QTest::newRow("one word") << "Halojenler" << "Halojenler";
-    QTest::newRow("two words") << "Alkali Metaller" << "Alkali Metaller";
-    QTest::newRow("from the card") << "Geçiş Elementleri" << "Geçiş Elementleri";
+    QTest::newRow("one word") << "Halojenler"
+                              << "Halojenler";
+    QTest::newRow("two words") << "Alkali Metaller"
+                               << "Alkali Metaller";
+    QTest::newRow("from the card") << "Geçiş Elementleri"
+                                   << "Geçiş Elementleri";
 }
 
 // The window says as it opens which class it explains, however short its

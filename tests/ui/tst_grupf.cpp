@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class window: its controls, the class display (also from the element
 // card's details command) and the stack of modal windows card + class window.
 
@@ -5,10 +6,10 @@
 
 #include "data/siniflar.h"
 #include "ui/controls/autosizelabel.h"
+#include "ui/controls/buttonbar.h"
 #include "ui/controls/captionbox.h"
 #include "ui/controls/captionpanel.h"
 #include "ui/controls/statusstrip.h"
-#include "ui/controls/buttonbar.h"
 #include "ui/grupu.h"
 #include "ui/sabitu.h"
 
@@ -119,10 +120,10 @@ Gorulen karttanAc(int atomNo)
     olunca([] { return ustte(sabitf); }, [] { tus(Qt::Key_F5); });
     olunca([] { return ustte(grupf); },
            [&] {
-               gorulen = {grupf->Label1->text(), paragraflar()};
-               tus(Qt::Key_Escape);
-               olunca([] { return ustte(sabitf); }, [] { tus(Qt::Key_Escape); });
-           });
+        gorulen = {grupf->Label1->text(), paragraflar()};
+        tus(Qt::Key_Escape);
+        olunca([] { return ustte(sabitf); }, [] { tus(Qt::Key_Escape); });
+    });
     sabitf->elementGoster(atomNo);
     return gorulen;
 }
@@ -298,10 +299,10 @@ void TestGrupf::ayrintiDugmesi()
     olunca([] { return ustte(sabitf); }, [] { QTest::mouseClick(sabitf->ToolButton2, Qt::LeftButton); });
     olunca([] { return ustte(grupf); },
            [&] {
-               gorulen = {grupf->Label1->text(), paragraflar()};
-               QTest::mouseClick(grupf->ToolButton1, Qt::LeftButton);
-               olunca([] { return ustte(sabitf); }, [] { QTest::mouseClick(sabitf->ToolButton1, Qt::LeftButton); });
-           });
+        gorulen = {grupf->Label1->text(), paragraflar()};
+        QTest::mouseClick(grupf->ToolButton1, Qt::LeftButton);
+        olunca([] { return ustte(sabitf); }, [] { QTest::mouseClick(sabitf->ToolButton1, Qt::LeftButton); });
+    });
     sabitf->elementGoster(35);
     QCOMPARE(gorulen.baslik, QString("Halojenler"));
     QCOMPARE(gorulen.paragraflar.size(), 3);
@@ -317,11 +318,13 @@ void TestGrupf::pencereYigini()
     sayac.kendisiKapatsin = false;
     sayac.acikken = [&](QDialog *p) { sinifGosterimi += p == grupf; };
 
-    olunca([] { return ustte(sabitf); }, [&] {
+    olunca([] { return ustte(sabitf); },
+           [&] {
         adimlar << "card";
         tus(Qt::Key_F5);
     });
-    olunca([] { return ustte(grupf) && QApplication::activeWindow() == grupf; }, [&] {
+    olunca([] { return ustte(grupf) && QApplication::activeWindow() == grupf; },
+           [&] {
         adimlar << "class window active over the card";
         if (sabitf->isVisible() && sabitf->isModal() && cetvelf->isVisible())
             adimlar << "card and main window below";
@@ -333,7 +336,8 @@ void TestGrupf::pencereYigini()
         if (ustte(grupf) && sabitf->isVisible() && !sabitf->Ayrinti->isEnabled() && !sabitf->kapat->isEnabled())
             adimlar << "card keys ignored";
         tus(Qt::Key_Escape);
-        olunca([] { return ustte(sabitf); }, [&] {
+        olunca([] { return ustte(sabitf); },
+               [&] {
             adimlar << "card again";
             tus(Qt::Key_Escape);
         });
@@ -341,8 +345,9 @@ void TestGrupf::pencereYigini()
     sabitf->elementGoster(26);
     QApplication::processEvents();
 
-    QCOMPARE(adimlar, (QStringList{"card", "class window active over the card", "card and main window below",
-                                   "card keys ignored", "card again"}));
+    QCOMPARE(adimlar,
+             (QStringList{"card", "class window active over the card", "card and main window below",
+                          "card keys ignored", "card again"}));
     QCOMPARE(sinifGosterimi, 1);
     QVERIFY(!grupf->isVisible());
     QVERIFY(!sabitf->isVisible());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class window's text area: Qt's own texts on it are Turkish whatever the
 // system's language (ctest runs this under LANG=C and LANG=en_US.UTF-8), and
 // every display starts at the first line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the element table fits on the element card. A value label is
 // as wide as its text in the card's own font; it must end inside the value
 // area's frame (right column) or before the right column's caption boxes
@@ -9,8 +10,8 @@
 
 #include "data/elementler.h"
 #include "ui/controls/autosizelabel.h"
-#include "ui/controls/etchedbox.h"
 #include "ui/controls/captionbox.h"
+#include "ui/controls/etchedbox.h"
 #include "ui/gorunum.h"
 #include "ui/sabitu.h"
 
@@ -169,8 +170,7 @@ void TestKartMetinleri::sayilarNoktali()
         gorulen = {sabitf->Label11->text(), sabitf->Label4->text(), sabitf->Label5->text()};
     };
     sabitf->elementGoster(1);
-    QCOMPARE(gorulen, (QStringList{"0.00008988 g/cm3", "1.00794 amu",
-                                   "-259.14 °C (14.009985 °K, -434.45203 °F)"}));
+    QCOMPARE(gorulen, (QStringList{"0.00008988 g/cm3", "1.00794 amu", "-259.14 °C (14.009985 °K, -434.45203 °F)"}));
 }
 
 QTEST_MAIN(TestKartMetinleri)

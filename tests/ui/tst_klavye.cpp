@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window from the keyboard: the cursor's moves, typing to find an
 // element, Return and Space, the cursor's mark, and what assistive technology
 // is told as the cursor moves.
 
 #include "fixture.h"
 
+#include "ui/controls/captionbox.h"
 #include "ui/controls/cellbutton.h"
 #include "ui/controls/gifanimator.h"
 #include "ui/controls/klavyeimleci.h"
 #include "ui/controls/roundbutton.h"
-#include "ui/controls/captionbox.h"
 #include "ui/grupu.h"
 #include "ui/hucreler.h"
 #include "ui/sabitu.h"
@@ -198,23 +199,57 @@ void TestKlavye::yazarakBulma_data()
     QTest::addColumn<QString>("baslangic");
     QTest::addColumn<QString>("yazilan");
     QTest::addColumn<QString>("beklenen");
-    QTest::newRow("26") << "H" << "26" << "Fe";
-    QTest::newRow("1") << "Fe" << "1" << "H";
-    QTest::newRow("114") << "H" << "114" << "Uuq";
-    QTest::newRow("fe") << "H" << "fe" << "Fe";
-    QTest::newRow("FE") << "H" << "FE" << "Fe";
-    QTest::newRow("tl, thallium") << "H" << "tl" << "TI";
-    QTest::newRow("TL, thallium") << "H" << "TL" << "TI";
-    QTest::newRow("ti, titanium") << "H" << "ti" << "Ti";
-    QTest::newRow("dotless ı in tı") << "H" << "tı" << "Ti";
-    QTest::newRow("dotted İ in Tİ") << "H" << "Tİ" << "Ti";
-    QTest::newRow("ı, iodine") << "H" << "ı" << "I";
-    QTest::newRow("İn") << "H" << "İn" << "In";
-    QTest::newRow("x, the one symbol it begins") << "H" << "x" << "Xe";
-    QTest::newRow("uuq") << "H" << "uuq" << "Uuq";
-    QTest::newRow("no match: q") << "Fe" << "q" << "Fe";
-    QTest::newRow("no match: 0") << "Fe" << "0" << "Fe";
-    QTest::newRow("no match after a match: 115") << "Fe" << "115" << "Na";
+    QTest::newRow("26") << "H"
+                        << "26"
+                        << "Fe";
+    QTest::newRow("1") << "Fe"
+                       << "1"
+                       << "H";
+    QTest::newRow("114") << "H"
+                         << "114"
+                         << "Uuq";
+    QTest::newRow("fe") << "H"
+                        << "fe"
+                        << "Fe";
+    QTest::newRow("FE") << "H"
+                        << "FE"
+                        << "Fe";
+    QTest::newRow("tl, thallium") << "H"
+                                  << "tl"
+                                  << "TI";
+    QTest::newRow("TL, thallium") << "H"
+                                  << "TL"
+                                  << "TI";
+    QTest::newRow("ti, titanium") << "H"
+                                  << "ti"
+                                  << "Ti";
+    QTest::newRow("dotless ı in tı") << "H"
+                                     << "tı"
+                                     << "Ti";
+    QTest::newRow("dotted İ in Tİ") << "H"
+                                    << "Tİ"
+                                    << "Ti";
+    QTest::newRow("ı, iodine") << "H"
+                               << "ı"
+                               << "I";
+    QTest::newRow("İn") << "H"
+                        << "İn"
+                        << "In";
+    QTest::newRow("x, the one symbol it begins") << "H"
+                                                 << "x"
+                                                 << "Xe";
+    QTest::newRow("uuq") << "H"
+                         << "uuq"
+                         << "Uuq";
+    QTest::newRow("no match: q") << "Fe"
+                                 << "q"
+                                 << "Fe";
+    QTest::newRow("no match: 0") << "Fe"
+                                 << "0"
+                                 << "Fe";
+    QTest::newRow("no match after a match: 115") << "Fe"
+                                                 << "115"
+                                                 << "Na";
 }
 
 void TestKlavye::yazarakBulma()
@@ -243,14 +278,22 @@ void TestKlavye::tiklama_data()
     QTest::addColumn<int>("tus");
     QTest::addColumn<QString>("pencere");
     QTest::addColumn<QString>("gosterdigi");
-    QTest::newRow("Fe, Return") << "Fe" << int(Qt::Key_Return) << "sabitf" << "Demir";
-    QTest::newRow("He, Space") << "He" << int(Qt::Key_Space) << "sabitf" << "Helyum";
-    QTest::newRow("Uuq, keypad Enter") << "Uuq" << int(Qt::Key_Enter) << "sabitf" << "Ununquadiyum";
-    QTest::newRow("1A, Return") << "1A" << int(Qt::Key_Return) << "grupf" << "Alkali Metaller";
-    QTest::newRow("7A, Space") << "7A" << int(Qt::Key_Space) << "grupf" << "Halojenler";
-    QTest::newRow("8A, Return") << "8A" << int(Qt::Key_Return) << "grupf" << "Soygazlar";
-    QTest::newRow("logo, Return") << "Logo" << int(Qt::Key_Return) << "AboutF" << "";
-    QTest::newRow("Kapat, Space") << "Kapat" << int(Qt::Key_Space) << "" << "";
+    QTest::newRow("Fe, Return") << "Fe" << int(Qt::Key_Return) << "sabitf"
+                                << "Demir";
+    QTest::newRow("He, Space") << "He" << int(Qt::Key_Space) << "sabitf"
+                               << "Helyum";
+    QTest::newRow("Uuq, keypad Enter") << "Uuq" << int(Qt::Key_Enter) << "sabitf"
+                                       << "Ununquadiyum";
+    QTest::newRow("1A, Return") << "1A" << int(Qt::Key_Return) << "grupf"
+                                << "Alkali Metaller";
+    QTest::newRow("7A, Space") << "7A" << int(Qt::Key_Space) << "grupf"
+                               << "Halojenler";
+    QTest::newRow("8A, Return") << "8A" << int(Qt::Key_Return) << "grupf"
+                                << "Soygazlar";
+    QTest::newRow("logo, Return") << "Logo" << int(Qt::Key_Return) << "AboutF"
+                                  << "";
+    QTest::newRow("Kapat, Space") << "Kapat" << int(Qt::Key_Space) << ""
+                                  << "";
 }
 
 void TestKlavye::tiklama()
@@ -346,14 +389,30 @@ void TestKlavye::odakBildirimi_data()
     QTest::addColumn<QString>("baslangic");
     QTest::addColumn<QString>("tuslar"); // arrows as <>^v, other characters typed
     QTest::addColumn<QString>("beklenen");
-    QTest::newRow("right to a cell") << "Li" << ">" << "Be";
-    QTest::newRow("typed number") << "H" << "26" << "Fe";
-    QTest::newRow("typed symbol") << "H" << "fe" << "Fe";
-    QTest::newRow("up to a header") << "H" << "^" << "1A";
-    QTest::newRow("left to the close button") << "1A" << "<" << "Kapat";
-    QTest::newRow("down to the logo") << "Fr" << "v" << "Logo";
-    QTest::newRow("no move, no report") << "Kapat" << "<" << "";
-    QTest::newRow("no match, no report") << "Fe" << "q" << "";
+    QTest::newRow("right to a cell") << "Li"
+                                     << ">"
+                                     << "Be";
+    QTest::newRow("typed number") << "H"
+                                  << "26"
+                                  << "Fe";
+    QTest::newRow("typed symbol") << "H"
+                                  << "fe"
+                                  << "Fe";
+    QTest::newRow("up to a header") << "H"
+                                    << "^"
+                                    << "1A";
+    QTest::newRow("left to the close button") << "1A"
+                                              << "<"
+                                              << "Kapat";
+    QTest::newRow("down to the logo") << "Fr"
+                                      << "v"
+                                      << "Logo";
+    QTest::newRow("no move, no report") << "Kapat"
+                                        << "<"
+                                        << "";
+    QTest::newRow("no match, no report") << "Fe"
+                                         << "q"
+                                         << "";
 }
 
 void TestKlavye::odakBildirimi()

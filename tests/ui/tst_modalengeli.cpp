@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While a modal window is up, nothing of the windows below it can be worked:
 // not by assistive technology's "Press" action, not by a programmatic
 // click, not by their keys. No window opens, nothing closes, no second modal
@@ -116,7 +117,7 @@ void TestModalEngeli::altPencereyeUlasilmaz_data()
     QTest::addColumn<Yigin>("yigin");
     QTest::addColumn<QString>("hedef");
     const QStringList anaPencere{"RxSpeedButton1", "RxSpeedButton26", "StaticText3", "StaticText11",
-                                 "StaticText12", "RxGIFAnimator1", "RoundButton1"};
+                                 "StaticText12",   "RxGIFAnimator1",  "RoundButton1"};
     for (const Yigin y : {Yigin::Kart, Yigin::Sinif, Yigin::KartVeSinif, Yigin::Hakkinda})
         for (const QString &ad : anaPencere)
             QTest::newRow(qPrintable(yiginAdi(y) + ", " + ad)) << y << ad;
@@ -133,8 +134,8 @@ void TestModalEngeli::altPencereyeUlasilmaz()
     QFETCH(QString, hedef);
     const QStringList beklenen = acilacaklar(yigin);
     QDialog *ustteki = beklenen.last() == "sabitf" ? static_cast<QDialog *>(sabitf)
-        : beklenen.last() == "grupf"                ? static_cast<QDialog *>(grupf)
-                                                    : static_cast<QDialog *>(AboutF);
+        : beklenen.last() == "grupf"               ? static_cast<QDialog *>(grupf)
+                                                   : static_cast<QDialog *>(AboutF);
 
     ModalGozcu gozcu;
     QString once, sonra;

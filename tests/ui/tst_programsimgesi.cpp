@@ -63,8 +63,7 @@ private slots:
     // glass walls keep a width of a few pixels instead of growing with it.
     void largerSizesAreNotBlownUp()
     {
-        const QImage anaSimge =
-            QImage(QStringLiteral(":/assets/MAINICON.xpm")).convertToFormat(QImage::Format_RGB32);
+        const QImage anaSimge = QImage(QStringLiteral(":/assets/MAINICON.xpm")).convertToFormat(QImage::Format_RGB32);
         for (int boy : {64, 128, 256}) {
             const QImage resim =
                 QApplication::windowIcon().pixmap(QSize(boy, boy), 1.0).toImage().convertToFormat(QImage::Format_RGB32);

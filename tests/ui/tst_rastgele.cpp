@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random walk over whatever window is on top: clicks and keys,
 // minimising and restoring, with the rules of the window stack checked after
 // every step. The seed is printed;
@@ -66,7 +67,10 @@ private:
     int suranEylem = 0; // actions still under way: each waits in a modal loop
     QList<QWidget *> beklenenYigin;
 
-    void sonrakiAdim() { QTimer::singleShot(0, this, [this] { adim(); }); }
+    void sonrakiAdim()
+    {
+        QTimer::singleShot(0, this, [this] { adim(); });
+    }
 
     static QList<QWidget *> yigin()
     {
@@ -227,18 +231,23 @@ private:
             Qt::KeyboardModifiers degistirici;
         };
         static const Tus tuslar[] = {
-            {Qt::Key_Escape, Qt::NoModifier},      {Qt::Key_F5, Qt::NoModifier},
+            {Qt::Key_Escape, Qt::NoModifier},
+            {Qt::Key_F5, Qt::NoModifier},
             {Qt::Key_T, Qt::ControlModifier | Qt::AltModifier},
-            {Qt::Key_Escape, Qt::ShiftModifier},   {Qt::Key_T, Qt::NoModifier},
-            {Qt::Key_T, Qt::ControlModifier},      {Qt::Key_Return, Qt::NoModifier},
-            {Qt::Key_Space, Qt::NoModifier},       {Qt::Key_Tab, Qt::NoModifier},
-            {Qt::Key_A, Qt::ControlModifier},      {Qt::Key_C, Qt::ControlModifier},
-            {Qt::Key_Down, Qt::NoModifier},        {Qt::Key_F4, Qt::AltModifier},
+            {Qt::Key_Escape, Qt::ShiftModifier},
+            {Qt::Key_T, Qt::NoModifier},
+            {Qt::Key_T, Qt::ControlModifier},
+            {Qt::Key_Return, Qt::NoModifier},
+            {Qt::Key_Space, Qt::NoModifier},
+            {Qt::Key_Tab, Qt::NoModifier},
+            {Qt::Key_A, Qt::ControlModifier},
+            {Qt::Key_C, Qt::ControlModifier},
+            {Qt::Key_Down, Qt::NoModifier},
+            {Qt::Key_F4, Qt::AltModifier},
         };
         const Tus &secilen = tuslar[rastgele.bounded(int(std::size(tuslar)))];
         const bool anaPencereyiKapatir = pencere == cetvelf
-            && ((secilen.tus == Qt::Key_Escape && secilen.degistirici == Qt::NoModifier)
-                || secilen.tus == Qt::Key_F4);
+            && ((secilen.tus == Qt::Key_Escape && secilen.degistirici == Qt::NoModifier) || secilen.tus == Qt::Key_F4);
         if (!anaPencereyiKapatir)
             tusGonder(pencere, secilen.tus, secilen.degistirici);
     }
@@ -250,10 +259,7 @@ private:
         QTest::keyClick(pencere->windowHandle(), tus, degistirici);
     }
 
-    bool donuyor() const
-    {
-        return suranEylem > yigin().size() - 1 + (QApplication::activePopupWidget() ? 1 : 0);
-    }
+    bool donuyor() const { return suranEylem > yigin().size() - 1 + (QApplication::activePopupWidget() ? 1 : 0); }
 
     // Esc on each window from the top down; on the main window it ends the program.
     void kapatmaZinciri()
@@ -299,7 +305,8 @@ private slots:
         const quint32 tohum = qEnvironmentVariableIsSet("CETVEL_TOHUM")
             ? quint32(qEnvironmentVariableIntValue("CETVEL_TOHUM"))
             : QRandomGenerator::global()->generate();
-        const int adimSayisi = qEnvironmentVariableIsSet("CETVEL_ADIM") ? qEnvironmentVariableIntValue("CETVEL_ADIM") : 4000;
+        const int adimSayisi = qEnvironmentVariableIsSet("CETVEL_ADIM") ? qEnvironmentVariableIntValue("CETVEL_ADIM")
+                                                                        : 4000;
         qInfo("random walk: seed %u, %d steps (replay with CETVEL_TOHUM=%u)", tohum, adimSayisi, tohum);
 
         cetvelf->show();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the assets as the windows get them: each variant where it
 // belongs on every scale, masked backgrounds, and the style's disabled look.
 
@@ -68,7 +69,8 @@ void TestResimler::varyantlar_data()
     QTest::addColumn<QString>("birKat");
     for (const char *ad : {"kitap", "kapi_yesil", "kapi_mavi", "tamam", "tamam_pasif", "panel_resmi"})
         QTest::newRow(ad) << ad << QStringLiteral(":/assets/%1.xpm").arg(QLatin1String(ad));
-    QTest::newRow("logo_kucuk") << "logo_kucuk" << ":/assets/logo_kucuk.png";
+    QTest::newRow("logo_kucuk") << "logo_kucuk"
+                                << ":/assets/logo_kucuk.png";
 }
 
 // 1x on normal screens, the double-size file on high-density ones, in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element card: what the element display writes, where every control
 // stands and how it looks, its tool bar and its close command.
 
@@ -5,11 +6,11 @@
 
 #include "data/elementler.h"
 #include "ui/controls/autosizelabel.h"
-#include "ui/controls/etchedbox.h"
+#include "ui/controls/buttonbar.h"
 #include "ui/controls/captionbox.h"
 #include "ui/controls/captionpanel.h"
+#include "ui/controls/etchedbox.h"
 #include "ui/controls/statusstrip.h"
-#include "ui/controls/buttonbar.h"
 #include "ui/sabitu.h"
 
 #include <QLabel>
@@ -94,7 +95,6 @@ QStringList TestSabitf::kartiAc(int atomNo, QImage *resim)
     };
     sabitf->elementGoster(atomNo);
     return metinler; // empty if the card did not come up
-
 }
 
 void TestSabitf::etiketler_data()
@@ -139,8 +139,10 @@ void TestSabitf::kesfedilmemisler_data()
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("ad");
     QTest::addColumn<QString>("sembol");
-    QTest::newRow("113") << 113 << "Ununtriyum" << "Uut";
-    QTest::newRow("114") << 114 << "Ununquadiyum" << "Uuq";
+    QTest::newRow("113") << 113 << "Ununtriyum"
+                         << "Uut";
+    QTest::newRow("114") << 114 << "Ununquadiyum"
+                         << "Uuq";
 }
 
 void TestSabitf::kesfedilmemisler()

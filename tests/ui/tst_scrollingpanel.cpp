@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scrolling panel: its geometry, line height and end offset, starting and
 // stopping, what a tick repaints, and the endless loop, on the about window's
 // two panels and on panels made for a case.
@@ -143,15 +144,17 @@ void TestScrollingPanel::yaziAlani_data()
     QTest::addColumn<ScrollingPanel *>("panel");
     QTest::addColumn<QRect>("resim");
     QTest::addColumn<QRect>("yazi");
-    QTest::newRow("SecretPanel1") << AboutF->SecretPanel1 << QRect(130, 8, 21, 17) << QRect(QPoint(5, 33), QPoint(276, 131));
-    QTest::newRow("SecretPanel2") << AboutF->SecretPanel2 << QRect(45, 6, 21, 17) << QRect(QPoint(3, 29), QPoint(107, 136));
+    QTest::newRow("SecretPanel1") << AboutF->SecretPanel1 << QRect(130, 8, 21, 17)
+                                  << QRect(QPoint(5, 33), QPoint(276, 131));
+    QTest::newRow("SecretPanel2") << AboutF->SecretPanel2 << QRect(45, 6, 21, 17)
+                                  << QRect(QPoint(3, 29), QPoint(107, 136));
 
     // A picture wider than the text area starts at its left edge.
     auto *dar = yeniPanel(ayarlar(KenarTuru::Yok, KenarTuru::Yok, ScrollingPanel::YaziStili::Duz, 11), QSize(20, 60));
     QTest::newRow("narrow") << dar << QRect(3, 6, 21, 17) << QRect(3, 29, 14, 28);
     // Without a picture the text area is the inset inner area.
-    auto *resimsiz = yeniPanel(ayarlar(KenarTuru::Kabarik, KenarTuru::Cukur, ScrollingPanel::YaziStili::Duz, 11, QIcon()),
-                               QSize(100, 50));
+    auto *resimsiz = yeniPanel(
+        ayarlar(KenarTuru::Kabarik, KenarTuru::Cukur, ScrollingPanel::YaziStili::Duz, 11, QIcon()), QSize(100, 50));
     QTest::newRow("no picture") << resimsiz << QRect() << QRect(5, 5, 90, 40);
 }
 

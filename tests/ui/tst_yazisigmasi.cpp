@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of a fixed box fits it, whatever faces are installed. ctest runs
 // this program once with the system's fonts and once more with each font set
 // a school computer may have in place of the Liberation fonts (only DejaVu,
@@ -9,14 +10,14 @@
 
 #include "ui/about.h"
 #include "ui/controls/autosizelabel.h"
+#include "ui/controls/buttonbar.h"
+#include "ui/controls/captionbox.h"
 #include "ui/controls/cellbutton.h"
 #include "ui/controls/fittinglabel.h"
 #include "ui/controls/flatbutton.h"
 #include "ui/controls/linklabel.h"
 #include "ui/controls/roundbutton.h"
-#include "ui/controls/captionbox.h"
 #include "ui/controls/statusstrip.h"
-#include "ui/controls/buttonbar.h"
 #include "ui/gorunum.h"
 #include "ui/grupu.h"
 #include "ui/sabitu.h"
@@ -57,9 +58,9 @@ QList<Yazi> yazilar(QWidget *pencere)
     QList<Yazi> liste;
     const auto ekle = [&](const QWidget *w, const QString &metin, QSize kutu) {
         if (!metin.trimmed().isEmpty() && w->window() == pencere)
-            liste.append({pencereAdi(w) + QLatin1Char('/') + w->objectName() + QStringLiteral(" \"") + metin
-                              + QLatin1Char('"'),
-                          w->font(), metin.split(QLatin1Char('\n')), kutu});
+            liste.append(
+                {pencereAdi(w) + QLatin1Char('/') + w->objectName() + QStringLiteral(" \"") + metin + QLatin1Char('"'),
+                 w->font(), metin.split(QLatin1Char('\n')), kutu});
     };
     for (const FittingLabel *l : pencere->findChildren<FittingLabel *>()) {
         if (qobject_cast<const AutoSizeLabel *>(l))
@@ -147,8 +148,8 @@ void TestYaziSigmasi::cleanupTestCase()
 // nothing is said.
 void TestYaziSigmasi::hataSatiri()
 {
-    const QStringList satirlar = hataCiktisi.split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                     .filter(QStringLiteral("fonts-liberation2"));
+    const QStringList satirlar =
+        hataCiktisi.split(QLatin1Char('\n'), Qt::SkipEmptyParts).filter(QStringLiteral("fonts-liberation2"));
     QCOMPARE(satirlar.size(), yaziTipiYok() ? 1 : 0);
     if (yaziTipiYok())
         QVERIFY2(satirlar.first().contains(QStringLiteral("yazı tipi")), qPrintable(satirlar.first()));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/captionbox.h"
 
 #include <QAccessibleWidget>
@@ -24,8 +25,8 @@ void yaziKutusuBiciminiVer(QLabel *etiket, QColor zemin, const QFont &yazi, QCol
     etiket->setTextFormat(Qt::PlainText);
 }
 
-CaptionBox::CaptionBox(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi,
-                       Qt::Alignment hizalama, QWidget *parent)
+CaptionBox::CaptionBox(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi, Qt::Alignment hizalama,
+                       QWidget *parent)
     : FittingLabel(QString(), parent)
 {
     erisimiKur();
@@ -120,4 +121,3 @@ void erisimiKur()
 }
 
 } // namespace
-

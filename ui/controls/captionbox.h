@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui/controls/fittinglabel.h"
@@ -16,8 +17,8 @@ class CaptionBox : public FittingLabel {
     Q_OBJECT
 
 public:
-    CaptionBox(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi,
-               Qt::Alignment hizalama, QWidget *parent = nullptr);
+    CaptionBox(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi, Qt::Alignment hizalama,
+               QWidget *parent = nullptr);
 
     // Reports a click, as the left mouse button does.
     void click();

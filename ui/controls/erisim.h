@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QAccessible>
@@ -42,7 +43,7 @@ private:
 // Makes assistive technology see every widget of class W through the
 // interface Erisim, built from the widget and the role `rol`. Called from W's
 // constructor; the first call registers it.
-template <typename W, typename Erisim, QAccessible::Role rol>
+template<typename W, typename Erisim, QAccessible::Role rol>
 void erisimTanit()
 {
     static const bool kayitli = [] {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QAbstractButton>
@@ -79,12 +80,12 @@ private:
 
         QByteArray veri;
         QSize ekran;
-        std::vector<int> gecikmeler;     // ms, already held to the allowed range
+        std::vector<int> gecikmeler;       // ms, already held to the allowed range
         std::vector<QRect> degisenAlanlar; // where each frame differs from the one before
-        std::vector<QImage> yamalar;     // frame 0, then each later frame's area, once decoded
+        std::vector<QImage> yamalar;       // frame 0, then each later frame's area, once decoded
         QBuffer aygit;
         std::unique_ptr<QImageReader> okuyucu;
-        int okunan = -1;    // the frame Qt's reader decoded last
+        int okunan = -1;     // the frame Qt's reader decoded last
         int gosterilen = -1; // the frame in sonKare
         QImage sonKare;
     };

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/klavyeimleci.h"
 
+#include "ui/controls/captionbox.h"
 #include "ui/controls/erisim.h"
 #include "ui/controls/modalengeli.h"
-#include "ui/controls/captionbox.h"
 
 #include <QAbstractButton>
 #include <QFocusFrame>
@@ -99,8 +100,7 @@ bool KlavyeImleci::isaretGorunuyor() const
 bool KlavyeImleci::eventFilter(QObject *nesne, QEvent *olay)
 {
     switch (olay->type()) {
-    case QEvent::KeyPress:
-        return nesne == pencere && tusaBasildi(static_cast<QKeyEvent *>(olay));
+    case QEvent::KeyPress: return nesne == pencere && tusaBasildi(static_cast<QKeyEvent *>(olay));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         isaret->hide();
@@ -113,8 +113,7 @@ bool KlavyeImleci::eventFilter(QObject *nesne, QEvent *olay)
         if (nesne == pencere)
             odagiBildirSonra();
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }
@@ -127,17 +126,14 @@ bool KlavyeImleci::tusaBasildi(const QKeyEvent *olay)
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
-    case Qt::Key_Down:
-        git(yondaki(olay->key()));
-        return true;
+    case Qt::Key_Down: git(yondaki(olay->key())); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
         isaret->isaretle(hedef());
         tikla();
         return true;
-    default:
-        break;
+    default: break;
     }
     if (!aramaHarfi(olay))
         return false;
@@ -177,7 +173,8 @@ int KlavyeImleci::yondaki(int tus) const
         }
         if (!hizada || ara < 0)
             continue;
-        const int kayma = yatay ? std::abs(r.center().y() - su.center().y()) : std::abs(r.center().x() - su.center().x());
+        const int kayma = yatay ? std::abs(r.center().y() - su.center().y())
+                                : std::abs(r.center().x() - su.center().x());
         if (ara < enKisaAra || (ara == enKisaAra && kayma < enAzKayma)) {
             enIyi = int(i);
             enKisaAra = ara;

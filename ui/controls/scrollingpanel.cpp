@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/scrollingpanel.h"
 
 #include "ui/controls/erisim.h"
@@ -9,7 +10,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int icBosluk = 3;       // between the edges and the text area
+constexpr int icBosluk = 3;        // between the edges and the text area
 constexpr int resimAltBoslugu = 6; // between the picture and the text area, besides the edges
 
 // Each line is shown on a single line: a line break in it counts as a blank.
@@ -100,8 +101,7 @@ QSize ScrollingPanel::resimBoyu() const
     const QList<QSize> boyutlar = ayarlar.resim.availableSizes();
     if (boyutlar.isEmpty())
         return {};
-    return *std::min_element(boyutlar.begin(), boyutlar.end(),
-                             [](QSize a, QSize b) { return a.width() < b.width(); });
+    return *std::min_element(boyutlar.begin(), boyutlar.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
 }
 
 QRect ScrollingPanel::resimAlani() const
@@ -131,8 +131,7 @@ int ScrollingPanel::satirYuksekligi() const
 
 int ScrollingPanel::ilkSatir() const
 {
-    const auto dolu = std::find_if(metin.begin(), metin.end(),
-                                   [](const QString &s) { return !s.trimmed().isEmpty(); });
+    const auto dolu = std::find_if(metin.begin(), metin.end(), [](const QString &s) { return !s.trimmed().isEmpty(); });
     return int(dolu - metin.begin());
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/shadowlabel.h"
 
 #include "ui/gorunum.h"
@@ -14,8 +15,7 @@ void golgeliYaziCiz(QPainter &painter, const QRect &alan, Qt::Alignment hizalama
     painter.drawText(alan, bayraklar, metin);
 }
 
-ShadowLabel::ShadowLabel(const QString &metin, const QFont &yazi, QColor renk, Qt::Alignment hizalama,
-                         QWidget *parent)
+ShadowLabel::ShadowLabel(const QString &metin, const QFont &yazi, QColor renk, Qt::Alignment hizalama, QWidget *parent)
     : FittingLabel(metin, parent)
 {
     renkVer(this, QPalette::WindowText, renk);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/statusstrip.h"
 
 #include "ui/gorunum.h"
@@ -6,7 +7,7 @@
 #include <qdrawutil.h>
 
 namespace {
-constexpr int ustBosluk = 2;   // gap between the window above and the panels
+constexpr int ustBosluk = 2;    // gap between the window above and the panels
 constexpr int bolmeAraligi = 2; // gap between two panels
 constexpr int yaziBoslugu = 2;  // text inset inside a panel
 } // namespace
