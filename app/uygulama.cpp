@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -109,6 +110,18 @@ qreal olcekDuzeltmesi()
     return std::min(1.0, yeni / olcek);
 }
 
+// Where no font is installed at all, every letter is an empty box; the one
+// who started the program learns why on standard error, and it goes on.
+void yaziTipiYoksaSoyle()
+{
+    if (yaziTipiKurulu())
+        return;
+    const QByteArray satir = QCoreApplication::applicationName().toLocal8Bit()
+        + QByteArrayLiteral(": hiçbir yazı tipi kurulu değil, yazılar boş kutu olarak görünecek; "
+                            "fonts-liberation2 paketini kurun (sudo apt install fonts-liberation2)\n");
+    std::fputs(satir.constData(), stderr);
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> uygulamayiBaslat(int &argc, char **argv)
@@ -138,6 +151,7 @@ void uygulamayiHazirla(QApplication &uygulama)
     QApplication::setPalette(stil->standardPalette());
     yaziTipleriniEsle();
     QApplication::setFont(yaziTipi(msSansSerif, 11));
+    yaziTipiYoksaSoyle();
     QApplication::setWindowIcon(programSimgesi());
     uygulama.installEventFilter(new IpucuSuresi(&uygulama));
     qtMetinleriniTurkceYap(uygulama);

@@ -17,7 +17,6 @@
 #include <QDesktopServices>
 #include <QHideEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -35,6 +34,7 @@ const QColor gumus(0xC0, 0xC0, 0xC0);
 const QColor siyah(0x00, 0x00, 0x00);
 
 const QString marka = QStringLiteral("ZENTORA");
+constexpr int markaBoslugu = 2; // at least between the brand name and the links
 const QString firmaAdi = marka + QStringLiteral(" Yazılım Ltd. Şti.");
 
 QStringList bilgiSatirlari()
@@ -154,6 +154,7 @@ TAboutF::TAboutF(QWidget *parent)
     RxLabel3->setGeometry(1, 27, 291, 26);
     srm->setText(QStringLiteral("srm"));
     srm->move(256, 55);
+    srm->enGenisligiVer(Panel1->width() - 1 - srm->x());
 
     const QIcon panelResmi = saydamZeminliSimge(QStringLiteral("panel_resmi"));
     SecretPanel1 = new ScrollingPanel(bilgiPaneliAyarlari(panelResmi), bilgiSatirlari(), Panel1);
@@ -171,7 +172,9 @@ TAboutF::TAboutF(QWidget *parent)
     Label4->move(56, 208);
 
     const QSize firmaKutusu(115, 13);
-    Label5 = new FittingLabel(firmaAdi, msSansSerif, 11, 8, Panel1);
+    Label5 = new FittingLabel(firmaAdi, Panel1);
+    Label5->setFont(yaziTipi(msSansSerif, 11));
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     renkVer(Label5, QPalette::WindowText, bordo);
     Label5->setGeometry(QRect(QPoint(59, 232), firmaKutusu));
 
@@ -199,7 +202,8 @@ TAboutF::TAboutF(QWidget *parent)
 }
 
 // The links stand in one column. Where the wider address would run past the
-// panel's edge, the column moves left just enough to show it whole.
+// panel's edge, the column moves left just enough to show it whole; the brand
+// and company names beside it keep clear of it.
 void TAboutF::baglantiSutunuSigdir()
 {
     const int sag = Panel1->width() - 1; // inside the panel's edge
@@ -207,6 +211,8 @@ void TAboutF::baglantiSutunuSigdir()
     const int sol = std::min(RxLabel1->x(), sag - genislik);
     RxLabel1->move(sol, RxLabel1->y());
     RxLabel2->move(sol, RxLabel2->y());
+    Label4->enGenisligiVer(sol - markaBoslugu - Label4->x());
+    Label5->resize(std::min(Label5->width(), sol - markaBoslugu - Label5->x()), Label5->height());
 }
 
 void TAboutF::FormShow()

@@ -6,10 +6,10 @@
 class AutoSizeLabel;
 class BevelPanel;
 class FlatButton;
+class FittingLabel;
 class LinkLabel;
 class ScaledPicture;
 class QAction;
-class QLabel;
 class QMessageBox;
 class QUrl;
 class ScrollingPanel;
@@ -40,7 +40,7 @@ public:
     ScrollingPanel *SecretPanel2;
     ScaledPicture *Image2;
     AutoSizeLabel *Label4;
-    QLabel *Label5;
+    FittingLabel *Label5;
     LinkLabel *RxLabel1;
     LinkLabel *RxLabel2;
     FlatButton *SpeedButton1;

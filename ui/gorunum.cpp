@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/gorunum.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QIconEngine>
 #include <QImageReader>
@@ -45,6 +48,32 @@ void yaziTipleriniEsle()
     // the font database first would cost more than the whole start-up.
     for (const Esleme &e : eslemeler)
         QFont::insertSubstitutions(e.yuz, e.yerine);
+}
+
+namespace {
+constexpr int enKucukPikselBoyu = 8; // the smallest size still read with ease
+}
+
+QFont sigenYaziTipi(const QFont &yazi, const QString &metin, QSize kutu)
+{
+    const qsizetype araSatirlar = metin.count(QLatin1Char('\n'));
+    QFont sigan = yazi;
+    for (int boy = yazi.pixelSize(); boy > enKucukPikselBoyu; --boy) {
+        sigan.setPixelSize(boy);
+        const QFontMetrics olcu(sigan);
+        const int yukseklik = olcu.height() + int(araSatirlar) * olcu.lineSpacing();
+        if (olcu.size(0, metin).width() <= kutu.width() && yukseklik <= kutu.height())
+            return sigan;
+    }
+    if (yazi.pixelSize() > enKucukPikselBoyu)
+        sigan.setPixelSize(enKucukPikselBoyu);
+    return sigan;
+}
+
+bool yaziTipiKurulu()
+{
+    // Without any face Qt draws with a stand-in that belongs to no family.
+    return !QFontInfo(QApplication::font()).family().isEmpty();
 }
 
 QPixmap varlikResmi(const QString &dosya)

@@ -35,6 +35,18 @@ void renkVer(QWidget *widget, QPalette::ColorRole rol, QColor renk);
 // Maps each design face to a metric match, used where the face itself is missing.
 void yaziTipleriniEsle();
 
+// The font `yazi` at the largest pixel size, no larger than its own, at which
+// `metin` fits `kutu`: every line as wide as it, all lines as high. The boxes
+// of the windows hold their texts in the design faces and their metric
+// matches, so there the font comes back as it is; in a wider or taller face
+// it shrinks, to no less than a few pixels. Each control that draws a text
+// in a box of its own asks for its font here.
+QFont sigenYaziTipi(const QFont &yazi, const QString &metin, QSize kutu);
+
+// False where no face at all is installed, so every letter would be drawn as
+// an empty box. Costs no more than the first text drawn would.
+bool yaziTipiKurulu();
+
 class QIcon;
 class QPixmap;
 

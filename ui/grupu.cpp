@@ -62,6 +62,7 @@ Tgrupf::Tgrupf(const ImageList &kartResimleri, QWidget *parent)
     StaticText2->setGeometry(QRect(QPoint(5, 97), altBaslikBoyu));
 
     metinAlaniniKur();
+    Label1->enGenisligiVer(Memo1->geometry().right() + 1 - Label1->x()); // as wide as the text area reaches
     Memo1->setAccessibleName(StaticText2->text().trimmed());
     StaticText2->setBuddy(Memo1);
 

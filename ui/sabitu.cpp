@@ -12,7 +12,8 @@
 #include "ui/grupu.h"
 
 #include <QAction>
-#include <QLabel>
+
+#include <algorithm>
 
 Tsabitf *sabitf = nullptr;
 
@@ -26,6 +27,10 @@ constexpr QRgb durumCubuguRengi = 0xBCBCDE;
 // Where each row's value label stands beside its caption box.
 constexpr QPoint etiketKaymasi(114, 1);
 constexpr QSize altBaslikBoyu(110, 17);
+// A value ends at least this far before the right column's caption boxes or
+// the value area's etched frame, which is this wide.
+constexpr int degerBoslugu = 4;
+constexpr int cerceveKalinligi = 2;
 
 // The value labels by number; Label2, the header, is a plain label.
 AutoSizeLabel *Tsabitf::*const degerEtiketleri[] = {
@@ -51,6 +56,15 @@ const DegerSatiri degerSatirlari[] = {
     {"Buluşu Yapan ", {296, 141}, 14},    {"Elde Ediliş Şekli ", {296, 166}, 16},
     {"Kullanım Alanı ", {296, 191}, 15},
 };
+
+// The left edge of the right column's caption boxes.
+int sagSutununSolu()
+{
+    int sol = 0;
+    for (const DegerSatiri &satir : degerSatirlari)
+        sol = std::max(sol, satir.yer.x());
+    return sol;
+}
 
 } // namespace
 
@@ -91,9 +105,8 @@ void Tsabitf::basligiKur()
                       QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 40, width(), 30);
 
-    Label2 = adlandir(new QLabel(Panel1), QStringLiteral("Label2"));
+    Label2 = adlandir(new FittingLabel(QString(), Panel1), QStringLiteral("Label2"));
     Label2->setGeometry(1, 1, Panel1->width() - 2, Panel1->height() - 2);
-    Label2->setTextFormat(Qt::PlainText);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setFont(yaziTipi(msSansSerif, 24, true));
     renkVer(Label2, QPalette::WindowText, Qt::red);
@@ -116,6 +129,8 @@ void Tsabitf::degerleriKur()
         auto *etiket = adlandir(new AutoSizeLabel(yazi, Qt::yellow, GroupBox1),
                                 QStringLiteral("Label%1").arg(satir.etiketNo));
         etiket->move(satir.yer + etiketKaymasi);
+        const int sinir = satir.yer.x() < sagSutununSolu() ? sagSutununSolu() : GroupBox1->width() - cerceveKalinligi;
+        etiket->enGenisligiVer(sinir - degerBoslugu - etiket->x());
         altBaslik->setBuddy(etiket);          // a screen reader reads the value with its caption
         etiket->setFocusPolicy(Qt::TabFocus); // Tab reads the rows in this order
         this->*degerEtiketleri[satir.etiketNo] = etiket;

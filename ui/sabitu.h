@@ -8,7 +8,6 @@
 class CaptionPanel;
 class QAction;
 class EtchedBox;
-class QLabel;
 class StatusStrip;
 class ButtonBar;
 class BarButton;
@@ -32,7 +31,7 @@ public:
     BarButton *ToolButton1;
     BarButton *ToolButton2;
     CaptionPanel *Panel1;
-    QLabel *Label2;
+    FittingLabel *Label2;
     EtchedBox *GroupBox1;
     AutoSizeLabel *Label1;
     AutoSizeLabel *Label3;

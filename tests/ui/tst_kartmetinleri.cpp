@@ -100,30 +100,38 @@ void TestKartMetinleri::cleanupTestCase()
     programiKaldir();
 }
 
-// The measure itself: a text that reaches the frame fails, one with room
-// passes, in the right column as in the left.
+// The measure itself: a text too long for the room even at the smallest
+// size fails, one with room passes, in the right column as in the left. A
+// text that would reach the frame in the card's font takes a smaller size.
 void TestKartMetinleri::olcuSiniri()
 {
     ModalGozcu gozcu;
     QStringList uzun, kisa, solUzun;
+    int kucultulmus = 0;
     gozcu.acikken = [&](QDialog *) {
         const QString eski = sabitf->Label14->text();
+        const QFont kartYazisi = sabitf->Label14->font();
         const int sagAlan = sabitf->GroupBox1->width() - sabitf->Label14->x();
         QString metin = QStringLiteral("W");
-        while (QFontMetrics(sabitf->Label14->font()).horizontalAdvance(metin) < sagAlan - cerceveKalinligi)
+        while (QFontMetrics(kartYazisi).horizontalAdvance(metin) < sagAlan - cerceveKalinligi)
             metin += QLatin1Char('W');
         sabitf->Label14->setText(metin);
+        kucultulmus = kartYazisi.pixelSize() - sabitf->Label14->font().pixelSize();
+        QVERIFY(tasanlar().isEmpty());
+        sabitf->Label14->setText(metin.repeated(3));
         uzun = tasanlar();
         sabitf->Label14->setText(QStringLiteral("Henri Moissan (Fransız)"));
         kisa = tasanlar();
         sabitf->Label14->setText(eski);
 
         const QString solEski = sabitf->Label9->text();
-        sabitf->Label9->setText(QStringLiteral("Lantanitler (Nadir bulunuyor.) ve daha fazlası"));
+        sabitf->Label9->setText(QStringLiteral("Lantanitler (Nadir bulunuyor.) ve daha fazlası").repeated(2));
         solUzun = tasanlar();
         sabitf->Label9->setText(solEski);
     };
     sabitf->elementGoster(9);
+    QVERIFY(kucultulmus > 0);
+    QCOMPARE(sabitf->Label14->font().pixelSize(), 11);
     QCOMPARE(uzun.size(), 1);
     QVERIFY(uzun.first().startsWith(QLatin1String("Label14")));
     QCOMPARE(kisa, QStringList());

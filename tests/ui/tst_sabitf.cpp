@@ -292,7 +292,8 @@ void TestSabitf::uzunDegerTekSatir()
     QVERIFY(elde->width() >= olcu.horizontalAdvance(elde->text()));
     QVERIFY(elde->height() < 2 * olcu.lineSpacing());
 
-    // A value longer than the room to the window's edge stays one line and is cut there.
+    // A value longer than the room to the window's edge even at the smallest
+    // size stays one line and is cut there.
     ModalGozcu gozcu;
     QImage kart;
     const QString uzun = QString("Çok uzun bir değer ").repeated(8);
@@ -302,12 +303,14 @@ void TestSabitf::uzunDegerTekSatir()
     };
     sabitf->ShowModal();
     QCOMPARE(sabitf->Label15->size(), sabitf->Label15->sizeHint());
-    QVERIFY(sabitf->Label15->width() >= olcu.horizontalAdvance(uzun));
+    QVERIFY(sabitf->Label15->font().pixelSize() < olcu.height());
+    QVERIFY(sabitf->Label15->width() >= QFontMetrics(sabitf->Label15->font()).horizontalAdvance(uzun));
     QVERIFY(sabitf->Label15->height() < 2 * olcu.lineSpacing());
     QVERIFY(sabitf->Label15->geometry().right() > sabitf->width());
     const QRect satir(410, 70 + 192, 231, olcu.height());
     const QRect sonu(600, satir.top(), 41, satir.height());
-    QVERIFY2(renkSayisi(kart, sonu, Qt::yellow) > 5, "the long value does not reach the window's edge");
+    const auto sari = [](const QColor &c) { return c.red() >= 128 && c.green() >= 128 && c.blue() < 128; };
+    QVERIFY2(!kosulluMurekkep(kart, sonu, sari).bos(), "the long value does not reach the window's edge");
     QCOMPARE(renkSayisi(kart, QRect(410, satir.bottom() + 2, 231, 20), Qt::yellow), 0);
 }
 

@@ -4,8 +4,6 @@
 #include "ui/controls/erisim.h"
 #include "ui/gorunum.h"
 
-#include <QEvent>
-
 namespace {
 
 // The label as assistive technology sees it: named by its text alone, even
@@ -29,43 +27,30 @@ public:
 } // namespace
 
 AutoSizeLabel::AutoSizeLabel(const QFont &yazi, QColor yaziRengi, QWidget *parent)
-    : QLabel(parent)
+    : FittingLabel(QString(), parent)
 {
     erisimTanit<AutoSizeLabel, AutoSizeLabelErisimi, QAccessible::StaticText>();
     renkVer(this, QPalette::WindowText, yaziRengi);
     setFont(yazi);
-    setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setMargin(0);
     setIndent(0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void AutoSizeLabel::setText(const QString &metin)
+void AutoSizeLabel::enGenisligiVer(int genislik)
 {
-    QLabel::setText(metin);
-    boyutla();
+    enGenis = genislik;
+    yenidenSigdir();
 }
 
-void AutoSizeLabel::boyutla()
+QSize AutoSizeLabel::yaziKutusu() const
 {
-    olculecek = !isVisible();
-    if (!olculecek)
-        adjustSize();
+    return QSize(enGenis, QWIDGETSIZE_MAX);
 }
 
-void AutoSizeLabel::changeEvent(QEvent *event)
+void AutoSizeLabel::sigdir()
 {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        boyutla();
-}
-
-void AutoSizeLabel::showEvent(QShowEvent *event)
-{
-    if (olculecek) {
-        olculecek = false;
-        adjustSize();
-    }
-    QLabel::showEvent(event);
+    FittingLabel::sigdir();
+    adjustSize();
 }

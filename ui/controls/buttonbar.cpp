@@ -38,7 +38,9 @@ void BarButton::paintEvent(QPaintEvent *)
 
     // ScaledPicture and caption form one block, centred both ways; held down, the
     // block moves one pixel right and down.
-    const int yaziYuksekligi = fontMetrics().height();
+    const QSize yaziYeri(width(), height() - iconSize().height() - resimYaziAraligi);
+    painter.setFont(sigenYaziTipi(font(), text(), yaziYeri));
+    const int yaziYuksekligi = painter.fontMetrics().height();
     const int blok = iconSize().height() + resimYaziAraligi + yaziYuksekligi;
     const QPoint kayma = isDown() ? QPoint(1, 1) : QPoint();
     const QRect resimAlani(QPoint((width() - iconSize().width()) / 2, (height() - blok) / 2) + kayma, iconSize());

@@ -27,7 +27,7 @@ void yaziKutusuBiciminiVer(QLabel *etiket, QColor zemin, const QFont &yazi, QCol
 
 CaptionBox::CaptionBox(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi, Qt::Alignment hizalama,
                        QWidget *parent)
-    : QLabel(parent)
+    : FittingLabel(QString(), parent)
 {
     erisimiKur();
     yaziKutusuBiciminiVer(this, zemin, yazi, yaziRengi);
@@ -50,7 +50,7 @@ bool CaptionBox::tiklanir() const
 
 void CaptionBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    QLabel::mouseReleaseEvent(event);
+    FittingLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLabel>
+#include "ui/controls/fittinglabel.h"
 
 // The look the caption boxes and panels share: a solid fill, a 1 px frame,
 // plain text in the given font and colour, no margin.
 void yaziKutusuBiciminiVer(QLabel *etiket, QColor zemin, const QFont &yazi, QColor yaziRengi);
 
-// A caption box: text on a solid fill inside a 1 px sunken edge.
+// A caption box: text on a solid fill inside a 1 px sunken edge, at a smaller
+// size where the font given is too wide or too tall for it (see FittingLabel).
 // Clicks with the left button are reported by clicked(). One that something
 // listens to is a button for assistive technology, with a "Press" action.
 // One with a buddy is its caption for assistive technology: a screen reader
 // reads the buddy with it ("Atom Numarası 26").
-class CaptionBox : public QLabel {
+class CaptionBox : public FittingLabel {
     Q_OBJECT
 
 public:

@@ -4,7 +4,7 @@
 #include "ui/controls/captionbox.h"
 
 CaptionPanel::CaptionPanel(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi, QWidget *parent)
-    : QLabel(metin, parent)
+    : FittingLabel(metin, parent)
 {
     yaziKutusuBiciminiVer(this, zemin, yazi, yaziRengi);
     setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QRawFont>
 
+#include <algorithm>
+
 namespace {
 
 // One caption line as glyphs placed one after the other by their advances.
@@ -39,7 +41,7 @@ YaziSatiri satirDiz(const QRawFont &yazi, const QString &metin)
 // puts them, without building a text layout for them: the captions are
 // digits and Latin letters, which need no shaping. At 1x that is the same
 // picture, and 114 cells paint in a third of the time. False, with nothing
-// drawn, where the font lacks a glyph.
+// drawn, where the font lacks a glyph or the lines do not fit `alan`.
 bool ikiSatirCiz(QPainter &painter, const QRect &alan, const QFont &font, const QString &ust, const QString &alt)
 {
     const QRawFont yazi = QRawFont::fromFont(font);
@@ -48,6 +50,8 @@ bool ikiSatirCiz(QPainter &painter, const QRect &alan, const QFont &font, const 
         return false;
     const qreal satirBoyu = yazi.ascent() + yazi.descent();
     const int ikinciSatir = qCeil(satirBoyu + QFontMetricsF(font).leading()); // on a whole pixel
+    if (std::max(satirlar[0].genislik, satirlar[1].genislik) > alan.width() || ikinciSatir + satirBoyu > alan.height())
+        return false;
     qreal taban = alan.y() + (alan.height() - ikinciSatir - satirBoyu) / 2 + yazi.ascent();
     for (const YaziSatiri &satir : satirlar) {
         painter.drawGlyphRun(QPointF(alan.x() + (alan.width() - satir.genislik) / 2, taban), satir.glifler);
@@ -82,6 +86,9 @@ void CellButton::paintEvent(QPaintEvent *)
     if (basili)
         yaziAlani.translate(1, 1);
     painter.setPen(renk);
-    if (devicePixelRatio() != 1 || !ikiSatirCiz(painter, yaziAlani, font(), ust, alt))
-        painter.drawText(yaziAlani, Qt::AlignCenter, ust + QLatin1Char('\n') + alt);
+    if (devicePixelRatio() == 1 && ikiSatirCiz(painter, yaziAlani, font(), ust, alt))
+        return;
+    const QString satirlar = ust + QLatin1Char('\n') + alt;
+    painter.setFont(sigenYaziTipi(font(), satirlar, size()));
+    painter.drawText(yaziAlani, Qt::AlignCenter, satirlar);
 }

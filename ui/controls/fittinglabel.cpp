@@ -3,30 +3,62 @@
 
 #include "ui/gorunum.h"
 
-#include <QFontMetrics>
+#include <QEvent>
 
-FittingLabel::FittingLabel(const QString &metin, const QString &yaziYuzu, int enBuyukBoy, int enKucukBoy,
-                           QWidget *parent)
-    : QLabel(metin, parent)
-    , yuz(yaziYuzu)
-    , enBuyuk(enBuyukBoy)
-    , enKucuk(enKucukBoy)
+FittingLabel::FittingLabel(const QString &metin, QWidget *parent)
+    : QLabel(parent)
+    , verilenYazi(font())
 {
     setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel::setText(metin);
+}
+
+void FittingLabel::setText(const QString &metin)
+{
+    QLabel::setText(metin);
+    yenidenSigdir();
+}
+
+QSize FittingLabel::yaziKutusu() const
+{
+    return contentsRect().size();
+}
+
+void FittingLabel::sigdir()
+{
+    const QFont sigan = sigenYaziTipi(verilenYazi, text(), yaziKutusu());
+    if (sigan != font())
+        setFont(sigan);
+}
+
+void FittingLabel::yenidenSigdir()
+{
+    sigdirilecek = !isVisible();
+    if (sigdirilecek || sigdiriliyor)
+        return;
+    sigdiriliyor = true;
+    sigdir();
+    sigdiriliyor = false;
+}
+
+void FittingLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !sigdiriliyor) {
+        verilenYazi = font();
+        yenidenSigdir();
+    }
 }
 
 void FittingLabel::showEvent(QShowEvent *event)
 {
-    if (!sigdi) {
-        sigdi = true;
-        int boy = enBuyuk;
-        for (; boy > enKucuk; --boy) {
-            const QFontMetrics olcu(yaziTipi(yuz, boy));
-            if (olcu.horizontalAdvance(text()) <= width() && olcu.height() <= height())
-                break;
-        }
-        setFont(yaziTipi(yuz, boy));
-    }
+    if (sigdirilecek)
+        yenidenSigdir();
     QLabel::showEvent(event);
+}
+
+void FittingLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    yenidenSigdir();
 }

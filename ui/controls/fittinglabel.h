@@ -3,22 +3,33 @@
 
 #include <QLabel>
 
-// A label whose text takes the largest size of its face, from `enBuyukBoy`
-// down to a legible `enKucukBoy` pixels, at which it fits the label's box. The
-// size is chosen when the label is first shown, so building it loads no font.
+// A label whose text always fits its box: it keeps the font it is given where
+// the text fits and otherwise takes a smaller size of it (see sigenYaziTipi),
+// and fits again whenever its text, font or size changes. A hidden label
+// measures only when it is shown, so building one loads no font.
 class FittingLabel : public QLabel {
     Q_OBJECT
 
 public:
-    FittingLabel(const QString &metin, const QString &yaziYuzu, int enBuyukBoy, int enKucukBoy,
-                 QWidget *parent = nullptr);
+    explicit FittingLabel(const QString &metin = QString(), QWidget *parent = nullptr);
+
+    // Hides QLabel::setText so that every caller's text is fitted.
+    void setText(const QString &metin);
 
 protected:
+    // The box the text must fit: the label's contents.
+    virtual QSize yaziKutusu() const;
+    // Takes the font that fits, once the label is shown.
+    virtual void sigdir();
+    // Fits now if the label is shown, else when it is.
+    void yenidenSigdir();
+
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QString yuz;
-    int enBuyuk;
-    int enKucuk;
-    bool sigdi = false;
+    QFont verilenYazi; // the font the label was given, before any fitting
+    bool sigdiriliyor = false;
+    bool sigdirilecek = true;
 };

@@ -3,6 +3,7 @@
 
 #include "ui/controls/bevelpanel.h"
 #include "ui/controls/erisim.h"
+#include "ui/gorunum.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -31,8 +32,9 @@ void FlatButton::paintEvent(QPaintEvent *)
     else if (imlecUzerinde && isEnabled())
         inceKenarCiz(painter, cerceve, KenarTuru::Kabarik, palette());
 
-    const int yaziGenisligi = fontMetrics().horizontalAdvance(text());
-    const int yaziYuksekligi = fontMetrics().height();
+    painter.setFont(sigenYaziTipi(font(), text(), size() - QSize(resimBoyu.width() + aralik, 0)));
+    const int yaziGenisligi = painter.fontMetrics().horizontalAdvance(text());
+    const int yaziYuksekligi = painter.fontMetrics().height();
     const int blokGenisligi = resimBoyu.width() + aralik + yaziGenisligi;
     QPoint kayma((width() - blokGenisligi) / 2, 0);
     if (isDown())

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/roundbutton.h"
 
+#include "ui/gorunum.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -56,9 +58,10 @@ void RoundButton::paintEvent(QPaintEvent *)
     if (tusBasili)
         yaziAlani.translate(1, 1);
     painter.setPen(kenar() == Kenar::Kabarik ? vurguRengi : yaziRengi);
-    painter.setFont(font());
+    // A caption too long even at the smallest size is cut short.
+    painter.setFont(sigenYaziTipi(font(), text(), yaziAlani.size()));
     painter.drawText(yaziAlani, Qt::AlignCenter | Qt::TextSingleLine,
-                     fontMetrics().elidedText(text(), Qt::ElideRight, yaziAlani.width()));
+                     painter.fontMetrics().elidedText(text(), Qt::ElideRight, yaziAlani.width()));
 }
 
 // Paints `halka` in `ust` above the diagonal from the lower-left to the

@@ -16,7 +16,7 @@ void golgeliYaziCiz(QPainter &painter, const QRect &alan, Qt::Alignment hizalama
 }
 
 ShadowLabel::ShadowLabel(const QString &metin, const QFont &yazi, QColor renk, Qt::Alignment hizalama, QWidget *parent)
-    : QLabel(metin, parent)
+    : FittingLabel(metin, parent)
 {
     renkVer(this, QPalette::WindowText, renk);
     setFont(yazi);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/statusstrip.h"
 
+#include "ui/gorunum.h"
+
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -40,12 +42,13 @@ void StatusStrip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    painter.setFont(font());
     for (int i = 0; i < liste.size(); ++i) {
         const QRect alan = bolmeAlani(i);
         qDrawShadePanel(&painter, alan, palette(), true, 1);
+        const QRect yaziAlani = alan.adjusted(yaziBoslugu, 0, -yaziBoslugu, 0);
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(alan.adjusted(yaziBoslugu, 0, -yaziBoslugu, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         liste[i].metin);
+        // The text stays inside the panel's sunken edge.
+        painter.setFont(sigenYaziTipi(font(), liste[i].metin, yaziAlani.adjusted(0, 1, 0, -1).size()));
+        painter.drawText(yaziAlani, Qt::AlignLeft | Qt::AlignVCenter, liste[i].metin);
     }
 }
