@@ -64,11 +64,14 @@ protected:
 };
 
 // MAINICON at 32 × 32, and the same glassware drawn at the other sizes a
-// title bar, a task bar or a window switcher asks for.
+// title bar, a task bar or a window switcher asks for. The 256 px picture is
+// left to the desktop's icon theme: the window system is handed every size
+// of the window icon as each window is shown, and that one alone would cost
+// start-up 5 %.
 QIcon programSimgesi()
 {
     QIcon simge(QStringLiteral(":/assets/MAINICON.png"));
-    for (int boy : {16, 22, 24, 48, 64, 128, 256})
+    for (int boy : {16, 22, 24, 48, 64, 128})
         simge.addFile(QStringLiteral(":/assets/simge/%1x%1.png").arg(boy), QSize(boy, boy));
     return simge;
 }

@@ -117,7 +117,6 @@ QMessageBox *acilamadiMesaji(QWidget *parent)
 {
     auto *mesaj = new QMessageBox(parent);
     mesaj->setObjectName(QStringLiteral("adresMesaji"));
-    mesaj->setIcon(QMessageBox::Information);
     mesaj->setTextFormat(Qt::PlainText);
     QPushButton *tamam = mesaj->addButton(QStringLiteral("Tamam"), QMessageBox::AcceptRole);
     mesaj->setDefaultButton(tamam);
@@ -289,6 +288,9 @@ void TAboutF::adresiAc(const QUrl &adres, const QString &acilamazsa)
 {
     if (QDesktopServices::openUrl(adres))
         return;
+    // The style's picture is read only now: at start-up it would cost a fifth
+    // of all the work before the first paint.
+    adresMesaji->setIcon(QMessageBox::Information);
     adresMesaji->setWindowTitle(windowTitle());
     adresMesaji->setText(acilamazsa);
     adresMesaji->open();

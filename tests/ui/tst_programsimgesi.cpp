@@ -33,7 +33,7 @@ private slots:
     void everySize_data()
     {
         QTest::addColumn<int>("boy");
-        for (int boy : {16, 22, 24, 32, 48, 64, 128, 256})
+        for (int boy : {16, 22, 24, 32, 48, 64, 128})
             QTest::addRow("%dx%d", boy, boy) << boy;
     }
 
@@ -64,7 +64,7 @@ private slots:
     void largerSizesAreNotBlownUp()
     {
         const QImage anaSimge = QImage(QStringLiteral(":/assets/MAINICON.xpm")).convertToFormat(QImage::Format_RGB32);
-        for (int boy : {64, 128, 256}) {
+        for (int boy : {64, 128}) {
             const QImage resim =
                 QApplication::windowIcon().pixmap(QSize(boy, boy), 1.0).toImage().convertToFormat(QImage::Format_RGB32);
             QVERIFY2(resim != anaSimge.scaled(boy, boy, Qt::IgnoreAspectRatio, Qt::FastTransformation),
