@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/captionbox.h"
+#include "ui/controls/erisim.h"
 
 #include <QAccessibleWidget>
 #include <QMetaMethod>
 #include <QMouseEvent>
-
-namespace {
-
-void erisimiKur();
-
-} // namespace
 
 void yaziKutusuBiciminiVer(QLabel *etiket, QColor zemin, const QFont &yazi, QColor yaziRengi)
 {
@@ -25,36 +20,6 @@ void yaziKutusuBiciminiVer(QLabel *etiket, QColor zemin, const QFont &yazi, QCol
     etiket->setTextFormat(Qt::PlainText);
 }
 
-CaptionBox::CaptionBox(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi, Qt::Alignment hizalama,
-                       QWidget *parent)
-    : FittingLabel(QString(), parent)
-{
-    erisimiKur();
-    yaziKutusuBiciminiVer(this, zemin, yazi, yaziRengi);
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setAlignment(hizalama);
-    // Given only now: setting a text makes Qt build the accessible interface,
-    // which must be ours, not a plain label's.
-    setText(metin);
-}
-
-void CaptionBox::click()
-{
-    emit clicked();
-}
-
-bool CaptionBox::tiklanir() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&CaptionBox::clicked));
-}
-
-void CaptionBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    FittingLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
 namespace {
 
 // A caption box as assistive technology sees it: a label named by its text,
@@ -62,8 +27,8 @@ namespace {
 // clicks it.
 class CaptionBoxErisimi : public QAccessibleWidget {
 public:
-    explicit CaptionBoxErisimi(CaptionBox *yazi)
-        : QAccessibleWidget(yazi, QAccessible::StaticText)
+    CaptionBoxErisimi(CaptionBox *yazi, QAccessible::Role rol)
+        : QAccessibleWidget(yazi, rol)
     {
     }
 
@@ -107,17 +72,34 @@ private:
     CaptionBox *yazi() const { return static_cast<CaptionBox *>(widget()); }
 };
 
-QAccessibleInterface *captionBoxFabrikasi(const QString &sinif, QObject *nesne)
-{
-    if (sinif == QLatin1String("CaptionBox"))
-        return new CaptionBoxErisimi(static_cast<CaptionBox *>(nesne));
-    return nullptr;
-}
-
-void erisimiKur()
-{
-    static const bool kuruldu = (QAccessible::installFactory(captionBoxFabrikasi), true);
-    Q_UNUSED(kuruldu);
-}
-
 } // namespace
+
+CaptionBox::CaptionBox(const QString &metin, QColor zemin, const QFont &yazi, QColor yaziRengi, Qt::Alignment hizalama,
+                       QWidget *parent)
+    : FittingLabel(QString(), parent)
+{
+    erisimTanit<CaptionBox, CaptionBoxErisimi, QAccessible::StaticText>();
+    yaziKutusuBiciminiVer(this, zemin, yazi, yaziRengi);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setAlignment(hizalama);
+    // Given only now: setting a text makes Qt build the accessible interface,
+    // which must be ours, not a plain label's.
+    setText(metin);
+}
+
+void CaptionBox::click()
+{
+    emit clicked();
+}
+
+bool CaptionBox::tiklanir() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&CaptionBox::clicked));
+}
+
+void CaptionBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    FittingLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
