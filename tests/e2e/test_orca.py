@@ -16,6 +16,10 @@ from pencereler import TITLE
 WINDOW = TITLE + " iletişim kutusu"  # how Orca announces each of the program's dialogs
 
 
+def _sans_stop(utterance):
+    return utterance[:-1] if utterance.endswith(".") else utterance
+
+
 @unittest.skipUnless(ORCA, "Orca is not installed (Debian package orca): the program is not listened to")
 class Orca43(unittest.TestCase):
     @classmethod
@@ -47,8 +51,11 @@ class Orca43(unittest.TestCase):
 
     def hear(self, utterance, timeout=5):
         """Waits until Orca says `utterance` (after what was heard last), or an
-        utterance that `utterance` accepts, and returns where."""
-        accepts = utterance if callable(utterance) else lambda s: s == utterance
+        utterance that `utterance` accepts, and returns where. A full stop at
+        the end does not count: Orca adds one only when a pause follows, and
+        whether one follows a window's title depends on the order in which the
+        window's events reach it."""
+        accepts = utterance if callable(utterance) else lambda s: _sans_stop(s) == _sans_stop(utterance)
         found = self.orca.wait_said(accepts, self.mark, timeout)
         self.assertIsNotNone(found, f"Orca did not say {utterance!r}; it said {self.orca.said()[self.mark:]}")
         self.mark = found + 1
