@@ -117,6 +117,12 @@ void Tgrupf::sinifGoster(const QString &sinifAdi)
     ShowModal();
 }
 
+void Tgrupf::FormShow()
+{
+    ModalPencere::FormShow();
+    Memo1->setFocus(); // every display starts on the text, even after Kapat was worked by key
+}
+
 void Tgrupf::ToolButton1Click()
 {
     close();

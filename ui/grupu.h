@@ -37,6 +37,9 @@ public:
     StatusStrip *StatusBar1;
     QAction *kapat;
 
+protected:
+    void FormShow() override;
+
 private:
     void metinAlaniniKur();
 

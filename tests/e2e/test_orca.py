@@ -91,6 +91,11 @@ class Orca43(unittest.TestCase):
         opened = self.hear(WINDOW + ".")
         named = self.hear("Demir etiket.")
         self.assertEqual(self.orca.said()[opened + 1:named], [], "something was read before the element's name")
+        self.press("shift+Tab")  # the tool bar, and how to reach the class without it
+        self.hear("Ayrıntı düğme.")
+        self.hear("Sınıflar hakkında ayrıntılı bilgi (F5)")
+        self.press("Tab")
+        self.hear("Demir etiket.")
         for row in ("Atom Numarası 26", "Sembol Fe", "Atomik Yığın 55.845 amu", "Sınıfı Geçiş Elementleri"):
             self.press("Tab")
             self.hear(row + " etiket.")

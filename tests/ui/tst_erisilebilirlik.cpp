@@ -247,7 +247,7 @@ void TestErisilebilirlik::basliklar()
 
 // The card is heard name first, with no value read before it; Tab then
 // reads its value rows in reading order, left column then right, each as
-// caption and value.
+// caption and value, and last the tool bar's two buttons.
 void TestErisilebilirlik::kartOkunusu()
 {
     const QStringList altBasliklar{"Atom Numarası",      "Sembol",
@@ -272,6 +272,11 @@ void TestErisilebilirlik::kartOkunusu()
             QTest::keyClick(odak, Qt::Key_Tab);
             odak = p->focusWidget();
         }
+        for (int i = 0; i < 2 && odak; ++i) { // then the tool bar's buttons
+            okunanlar << okunan(odak);
+            QTest::keyClick(odak, Qt::Key_Tab);
+            odak = p->focusWidget();
+        }
         okunanlar << (odak == sabitf->Label2 ? "back to the name" : "elsewhere");
     };
     sabitf->elementGoster(26);
@@ -280,7 +285,7 @@ void TestErisilebilirlik::kartOkunusu()
     QCOMPARE(okunanlar.mid(1, 2), (QStringList{"Atom Numarası 26", "Sembol Fe"}));
     QCOMPARE(okunanlar.value(4), QString("Sınıfı Geçiş Elementleri"));
     QCOMPARE(okunanlar.mid(1, altBasliklar.size()), beklenenler);
-    QCOMPARE(okunanlar.last(), QString("back to the name"));
+    QCOMPARE(okunanlar.mid(altBasliklar.size() + 1), (QStringList{"Kapat", "Ayrıntı", "back to the name"}));
 
     // Shown again for another element: the name is heard first again, with the new values.
     okunanlar.clear();

@@ -36,6 +36,8 @@ private slots:
     void karttan_data();
     void karttan();
     void ayrintiDugmesi();
+    void kapatKlavyeyle_data();
+    void kapatKlavyeyle();
 
     void pencereYigini();
 };
@@ -308,6 +310,43 @@ void TestGrupf::ayrintiDugmesi()
     QCOMPARE(gorulen.paragraflar.size(), 3);
     QVERIFY(!grupf->isVisible());
     QVERIFY(!sabitf->isVisible());
+}
+
+void TestGrupf::kapatKlavyeyle_data()
+{
+    QTest::addColumn<int>("tus");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// The window opens on its text; Tab reaches "Kapat", which then shows the
+// focus mark and closes the window by key as by click.
+void TestGrupf::kapatKlavyeyle()
+{
+    QFETCH(int, tus);
+    QWidget *baslangic = nullptr, *odak = nullptr;
+    bool isaretli = false, acikKaldi = true;
+    olunca([] { return ustte(grupf); },
+           [&] {
+        grupf->activateWindow(); // offscreen, nothing else activates it
+        if (!QTest::qWaitFor([] { return QApplication::activeWindow() == grupf; })) {
+            grupf->close();
+            return;
+        }
+        baslangic = grupf->focusWidget();
+        const QImage odaksiz = grupf->ToolBar1->grab().toImage();
+        QTest::keyClick(grupf->focusWidget(), Qt::Key_Tab);
+        odak = grupf->focusWidget();
+        isaretli = grupf->ToolBar1->grab().toImage() != odaksiz;
+        QTest::keyClick(odak, Qt::Key(tus));
+        acikKaldi = grupf->isVisible();
+        grupf->close();
+    });
+    grupf->sinifGoster(QStringLiteral("Halojenler"));
+    QCOMPARE(baslangic, grupf->Memo1); // also when the last display was closed by key
+    QCOMPARE(odak, grupf->ToolButton1);
+    QVERIFY2(isaretli, "no focus mark on Kapat");
+    QVERIFY2(!acikKaldi, "the key did not close the class window");
 }
 
 void TestGrupf::pencereYigini()

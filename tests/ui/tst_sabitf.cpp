@@ -11,8 +11,10 @@
 #include "ui/controls/captionpanel.h"
 #include "ui/controls/etchedbox.h"
 #include "ui/controls/statusstrip.h"
+#include "ui/grupu.h"
 #include "ui/sabitu.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
@@ -37,6 +39,8 @@ private slots:
     void uzunDegerTekSatir();
 
     void aracCubugu();
+    void aracCubuguKlavyeyle_data();
+    void aracCubuguKlavyeyle();
     void resimListesi();
     void kapatmaDugmesi();
     void escYalnizcaKartiKapatir();
@@ -330,7 +334,7 @@ void TestSabitf::aracCubugu()
         QCOMPARE(b.dugme->text(), b.yazi);
         QCOMPARE(b.dugme->toolTip(), b.ipucu);
         QCOMPARE(b.dugme->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(b.dugme->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(b.dugme->focusPolicy(), Qt::TabFocus); // a click gives it no focus
         QCOMPARE(b.dugme->icon().pixmap(16).toImage(), sabitf->ImageList1.simge(b.resim).pixmap(16).toImage());
 
         // The picture above the caption: non-face pixels in the upper and the lower part.
@@ -346,6 +350,68 @@ void TestSabitf::aracCubugu()
     }
     QCOMPARE(sabitf->kapat->shortcut(), QKeySequence(Qt::Key_Escape));
     QCOMPARE(sabitf->Ayrinti->shortcut(), QKeySequence(Qt::Key_F5));
+}
+
+void TestSabitf::aracCubuguKlavyeyle_data()
+{
+    QTest::addColumn<int>("geriSekme"); // Shift+Tab presses from the element's name
+    QTest::addColumn<int>("tus");
+    QTest::addColumn<QString>("dugme");
+    QTest::addColumn<QStringList>("acilanlar");
+    QTest::newRow("Ayrıntı, Return") << 1 << int(Qt::Key_Return) << "Ayrıntı" << QStringList{"sabitf", "grupf"};
+    QTest::newRow("Ayrıntı, Space") << 1 << int(Qt::Key_Space) << "Ayrıntı" << QStringList{"sabitf", "grupf"};
+    QTest::newRow("Kapat, keypad Enter") << 2 << int(Qt::Key_Enter) << "Kapat" << QStringList{"sabitf"};
+    QTest::newRow("Kapat, Space") << 2 << int(Qt::Key_Space) << "Kapat" << QStringList{"sabitf"};
+}
+
+// Shift+Tab from the element's name reaches the tool bar's buttons, which
+// then show the focus mark (clear of the caption), are reported focused, and
+// work by key as by click.
+void TestSabitf::aracCubuguKlavyeyle()
+{
+    QFETCH(int, geriSekme);
+    QFETCH(int, tus);
+    QFETCH(QString, dugme);
+    QFETCH(QStringList, acilanlar);
+    ModalGozcu gozcu;
+    QString odaktaki, sinif;
+    bool isaretli = false, yaziAyni = false, odakBildirildi = false, kartAcik = false, odakGeriDondu = false;
+    gozcu.acikken = [&](QDialog *p) {
+        if (p == grupf) {
+            sinif = grupf->Label1->text();
+            return;
+        }
+        p->activateWindow(); // the offscreen platform may leave a hidden window active
+        if (!QTest::qWaitFor([p] { return QApplication::activeWindow() == p; }))
+            return;
+        const QImage odaksiz = sabitf->ToolBar1->grab().toImage();
+        for (int i = 0; i < geriSekme; ++i)
+            QTest::keyClick(p->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QWidget *odak = p->focusWidget();
+        auto *bas = qobject_cast<BarButton *>(odak);
+        if (!bas)
+            return;
+        odaktaki = bas->text();
+        const QImage odakli = sabitf->ToolBar1->grab().toImage();
+        const QRect yazi(bas->x(), bas->y() + 20, bas->width(), bas->height() - 20);
+        isaretli = odakli != odaksiz;
+        yaziAyni = odakli.copy(yazi) == odaksiz.copy(yazi);
+        odakBildirildi = QAccessible::queryAccessibleInterface(odak)->state().focused;
+        QTest::keyClick(odak, Qt::Key(tus));
+        kartAcik = p->isVisible();
+        odakGeriDondu = p->focusWidget() == odak;
+    };
+    sabitf->elementGoster(26);
+    QCOMPARE(odaktaki, dugme);
+    QVERIFY2(isaretli, "no focus mark on the button");
+    QVERIFY2(yaziAyni, "the focus mark covers the caption");
+    QVERIFY(odakBildirildi);
+    QCOMPARE(gozcu.gosterilenler, acilanlar);
+    const bool ayrinti = acilanlar.size() > 1;
+    QCOMPARE(sinif, ayrinti ? QString("Geçiş Elementleri") : QString());
+    QCOMPARE(kartAcik, ayrinti);
+    if (ayrinti)
+        QVERIFY2(odakGeriDondu, "after the class window the student is not back on Ayrıntı");
 }
 
 void TestSabitf::resimListesi()

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/buttonbar.h"
 
+#include "ui/controls/erisim.h"
 #include "ui/controls/kabartma.h"
 #include "ui/gorunum.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -17,12 +19,13 @@ constexpr int resimYaziAraligi = 1;
 BarButton::BarButton(const QString &metin, const QIcon &resim, const QString &ipucu, QWidget *parent)
     : QAbstractButton(parent)
 {
+    erisimTanit<BarButton, DugmeErisimi, QAccessible::Button>();
     setText(metin);
     setIcon(resim);
     setIconSize(resimBoyu);
     setToolTip(ipucu);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     resize(dugmeBoyu);
 }
 
@@ -49,6 +52,18 @@ void BarButton::paintEvent(QPaintEvent *)
     const QRect yaziAlani(0, resimAlani.bottom() + 1 + resimYaziAraligi, width(), yaziYuksekligi);
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(yaziAlani.translated(kayma.x(), 0), Qt::AlignHCenter | Qt::AlignTop, text());
+
+    // The caption fills the face from edge to edge, so the focus mark frames
+    // the picture, in the face's rows above and below it.
+    if (hasFocus())
+        odakIsaretiCiz(painter, resimAlani.adjusted(-2, -1, 2, 1), palette());
+}
+
+// Space is the button's own key; Return and Enter work it as well.
+void BarButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!calistirmaTusuylaTikla(this, event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 ButtonBar::ButtonBar(QColor zemin, QWidget *parent)

@@ -6,7 +6,8 @@
 
 // A raised tool bar button of 35 x 36: its picture above its caption on the
 // button face, inside a 2 px raised edge that sinks while the button is held
-// down. It takes no keyboard focus and shows the hand pointer.
+// down. It shows the hand pointer; Tab reaches it, and Space, Return or Enter
+// click it.
 class BarButton : public QAbstractButton {
     Q_OBJECT
 
@@ -17,6 +18,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // A tool bar: a strip of one colour holding buttons in a row, each after an
