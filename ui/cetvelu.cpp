@@ -8,6 +8,7 @@
 #include "ui/controls/captionpanel.h"
 #include "ui/controls/cellbutton.h"
 #include "ui/controls/gifanimator.h"
+#include "ui/controls/erisim.h"
 #include "ui/controls/klavyeimleci.h"
 #include "ui/controls/modalengeli.h"
 #include "ui/controls/roundbutton.h"
@@ -127,6 +128,7 @@ Tcetvelf::Tcetvelf(QWidget *parent)
     , kapat(new QAction(this))
     , yerlesim(new IlkYerlesim(this))
 {
+    erisimTanit<Tcetvelf, QAccessibleWidget, QAccessible::Window>(); // a window, not a plain area
     setObjectName(QStringLiteral("cetvelf"));
     setWindowTitle(tasarimBasligi);
     sabitCerceveUygula(this, istemciBoyu, KucultmeKutusu::Var);

@@ -200,7 +200,7 @@ class Okuyucu:
         return [w for w in app.children() if w.showing()] if app else []
 
     def window(self, role):
-        """The shown window of a role ("filler" the main window, "dialog" the others),
+        """The shown window of a role ("frame" the main window, "dialog" the others),
         the one shown last if there are several."""
         found = [w for w in self.windows() if w.role == role]
         return found[-1] if found else None

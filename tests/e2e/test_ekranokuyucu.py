@@ -13,7 +13,7 @@ from erisim import ErisimCase, pump, wait
 
 class EkranOkuyucu(ErisimCase):
     def frame(self):
-        w = wait(lambda: self.r.window("filler"))
+        w = wait(lambda: self.r.window("frame"))
         self.assertTrue(w, "the main window is not on the accessibility bus")
         return w
 
@@ -92,7 +92,7 @@ class EkranOkuyucu(ErisimCase):
         for name, target in targets.items():
             target.do("Press")
             pump(0.4)
-            self.assertEqual(shown(), ["dialog", "filler"], f"after {name}")
+            self.assertEqual(shown(), ["dialog", "frame"], f"after {name}")
             self.assertIsNone(self.d.proc.poll(), f"the program ended after {name}")
         self.assertTrue(card.find(name="Hidrojen"), "the card shows another element")
 
@@ -101,7 +101,7 @@ class EkranOkuyucu(ErisimCase):
         for name, button in card_buttons.items():
             button.do("Press")
             pump(0.4)
-            self.assertEqual(shown(), ["dialog", "dialog", "filler"], f"after the card's {name}")
+            self.assertEqual(shown(), ["dialog", "dialog", "frame"], f"after the card's {name}")
         targets["Kapat"].do("Press")
         pump(0.4)
         self.assertIsNone(self.d.proc.poll())
@@ -111,8 +111,8 @@ class EkranOkuyucu(ErisimCase):
 
         # The top window itself still works by the same path.
         wait(lambda: self.r.window("dialog")).find(name="Kapat", role="push button").do("Press")
-        wait(lambda: shown() == ["dialog", "filler"])
-        self.assertEqual(shown(), ["dialog", "filler"])
+        wait(lambda: shown() == ["dialog", "frame"])
+        self.assertEqual(shown(), ["dialog", "frame"])
 
 
 if __name__ == "__main__":

@@ -98,22 +98,35 @@ QStringList bagimsizYazilar(QWidget *pencere)
 void TestErisilebilirlik::pencereler_data()
 {
     QTest::addColumn<QString>("pencere");
-    QTest::newRow("main") << "cetvelf";
-    QTest::newRow("card") << "sabitf";
-    QTest::newRow("class") << "grupf";
-    QTest::newRow("about") << "AboutF";
+    QTest::addColumn<int>("rol");
+    QTest::newRow("main") << "cetvelf" << int(QAccessible::Window);
+    QTest::newRow("card") << "sabitf" << int(QAccessible::Dialog);
+    QTest::newRow("class") << "grupf" << int(QAccessible::Dialog);
+    QTest::newRow("about") << "AboutF" << int(QAccessible::Dialog);
 }
 
+// Every window is a window or a dialog to assistive technology, named by its
+// title, and every control in it is named as it is seen.
 void TestErisilebilirlik::pencereler()
 {
     QFETCH(QString, pencere);
+    QFETCH(int, rol);
+    const auto pencereSorunlari = [rol](QWidget *p) {
+        QAccessibleInterface *arayuz = QAccessible::queryAccessibleInterface(p);
+        QString sorunlar = denetle(p);
+        if (arayuz->role() != QAccessible::Role(rol))
+            sorunlar += QStringLiteral("; role %1").arg(int(arayuz->role()));
+        if (arayuz->text(QAccessible::Name) != p->windowTitle())
+            sorunlar += "; named " + arayuz->text(QAccessible::Name);
+        return sorunlar;
+    };
     if (pencere == "cetvelf") {
-        QCOMPARE(denetle(cetvelf), QString());
+        QCOMPARE(pencereSorunlari(cetvelf), QString());
         return;
     }
     ModalGozcu gozcu;
     QString sorunlar = "not shown";
-    gozcu.acikken = [&](QDialog *p) { sorunlar = denetle(p); };
+    gozcu.acikken = [&](QDialog *p) { sorunlar = pencereSorunlari(p); };
     if (pencere == "sabitf")
         sabitf->elementGoster(26);
     else if (pencere == "grupf")
