@@ -20,6 +20,11 @@ def _sans_stop(utterance):
     return utterance[:-1] if utterance.endswith(".") else utterance
 
 
+def _label_starting(lines):
+    """Accepts what Orca says for a label whose text starts with `lines`."""
+    return lambda s: s.startswith(lines) and _sans_stop(s).endswith(" etiket")
+
+
 @unittest.skipUnless(ORCA, "Orca is not installed (Debian package orca): the program is not listened to")
 class Orca43(unittest.TestCase):
     @classmethod
@@ -133,9 +138,9 @@ class Orca43(unittest.TestCase):
             for utterance in heard:
                 self.hear(utterance)
         self.press("ctrl+alt+t")
-        self.hear(lambda s: s.startswith("ZENTORA\nProgramlama Grubu\nEce Denemeci\n") and s.endswith(" etiket."))
+        self.hear(_label_starting("ZENTORA\nProgramlama Grubu\nEce Denemeci\n"))
         self.press("shift+Escape")  # back to the information
-        self.hear(lambda s: s.startswith("ZENTORA\nArdelio Periyodik Cetvel\n") and s.endswith(" etiket."))
+        self.hear(_label_starting("ZENTORA\nArdelio Periyodik Cetvel\n"))
         self.press("Escape")
         self.hear("Logo düğme.")
 
