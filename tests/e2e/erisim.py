@@ -117,6 +117,9 @@ class Nesne:
     def showing(self):
         return self.states().contains(pyatspi.STATE_SHOWING)
 
+    def focusable(self):
+        return self.states().contains(pyatspi.STATE_FOCUSABLE)
+
     def children(self):
         return [Nesne(c) for c in self.acc if c is not None]
 

@@ -58,6 +58,15 @@ class EkranOkuyucu(ErisimCase):
         self.d.key("Return")
         card = self.dialog()
         self.assertEqual(self.wait_focus_named("Demir").role, "label")
+        for name, description in (("Kapat", "Kapat (Esc)"), ("Ayrıntı", "Sınıflar hakkında ayrıntılı bilgi (F5)")):
+            button = card.find(name=name, role="push button")
+            self.assertEqual(button.description, description)
+            self.assertIn("Press", button.actions())
+            self.assertTrue(button.focusable(), name)
+        self.d.key("shift+Tab")
+        self.wait_focus_named("Ayrıntı")
+        self.d.key("Tab")
+        self.wait_focus_named("Demir")
         for heard in ("Atom Numarası 26", "Sembol Fe", "Atomik Yığın 55.845 amu"):
             self.d.key("Tab")
             self.wait_focus_named(heard)
@@ -69,6 +78,9 @@ class EkranOkuyucu(ErisimCase):
         self.assertIn("geçiş metalleri (geçiş elementleri)", text.text())
         grupf = self.dialog()
         self.assertTrue(any(n.heard == "Adı Geçiş Elementleri" for n in grupf.descendants()))
+        close = grupf.find(name="Kapat", role="push button")
+        self.assertIn("Press", close.actions())
+        self.assertTrue(close.focusable())
 
         self.r.focused.clear()
         self.d.key("Escape")
