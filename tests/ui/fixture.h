@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -93,6 +94,17 @@ inline QString hucreYazisiFarkli()
         }
     }
     return {};
+}
+
+// Makes the window the active one and says whether it became so. A window
+// becomes active a moment after it shows; offscreen there is no window
+// manager to hand the activation back to the window below a closed one, and
+// a hidden window may stay active.
+inline bool etkinlestir(QWidget *pencere)
+{
+    if (QApplication::activeWindow() != pencere)
+        pencere->activateWindow();
+    return QTest::qWaitFor([pencere] { return QApplication::activeWindow() == pencere; });
 }
 
 inline void programiKur()

@@ -94,18 +94,14 @@ bool ustte(QWidget *pencere)
     return pencere->isVisible() && QApplication::activeModalWidget() == pencere;
 }
 
-// Presses a key as the user does, on the top window once it is active. A
-// window becomes active a moment after it shows; offscreen there is no window
-// manager to hand the activation back to the window below a closed one, so
-// the top window asks for it where it does not get it.
+// Presses a key as the user does, on the top window once it is active; the
+// top window asks for the activation where it does not get it.
 void tus(int tus)
 {
     QWidget *ust = QApplication::activeModalWidget();
     QVERIFY(ust);
-    if (!QTest::qWaitFor([ust] { return QApplication::activeWindow() == ust; }, 200)) {
-        ust->activateWindow();
-        QVERIFY(QTest::qWaitFor([ust] { return QApplication::activeWindow() == ust; }));
-    }
+    if (!QTest::qWaitFor([ust] { return QApplication::activeWindow() == ust; }, 200))
+        QVERIFY(etkinlestir(ust));
     QTest::keyClick(ust, Qt::Key(tus));
 }
 
@@ -328,8 +324,7 @@ void TestGrupf::kapatKlavyeyle()
     bool isaretli = false, acikKaldi = true;
     olunca([] { return ustte(grupf); },
            [&] {
-        grupf->activateWindow(); // offscreen, nothing else activates it
-        if (!QTest::qWaitFor([] { return QApplication::activeWindow() == grupf; })) {
+        if (!etkinlestir(grupf)) {
             grupf->close();
             return;
         }

@@ -381,8 +381,7 @@ void TestSabitf::aracCubuguKlavyeyle()
             sinif = grupf->Label1->text();
             return;
         }
-        p->activateWindow(); // the offscreen platform may leave a hidden window active
-        if (!QTest::qWaitFor([p] { return QApplication::activeWindow() == p; }))
+        if (!etkinlestir(p))
             return;
         const QImage odaksiz = sabitf->ToolBar1->grab().toImage();
         for (int i = 0; i < geriSekme; ++i)
