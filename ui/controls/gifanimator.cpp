@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QTimerEvent>
 
 #include <algorithm>
@@ -150,8 +151,13 @@ bool tumuOpak(const QImage &resim)
     return true;
 }
 
+// A resource stored uncompressed is used where it lies in the program, and
+// not copied: it lives as long as the program does.
 QByteArray dosyaIcerigi(const QString &dosya)
 {
+    const QResource kaynak(dosya);
+    if (kaynak.isValid() && kaynak.compressionAlgorithm() == QResource::NoCompression && kaynak.size() > 0)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(kaynak.data()), kaynak.size());
     QFile f(dosya);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
