@@ -190,6 +190,8 @@ private slots:
     void kareBirlesimi();
     void hasarliDosya_data();
     void hasarliDosya();
+    void ilkBoyamadanSonraHepsiCozulur_data();
+    void ilkBoyamadanSonraHepsiCozulur();
     void bosYerlerPencereyiGosterir();
     void silinenYerPencereyiGosterir_data();
     void silinenYerPencereyiGosterir();
@@ -940,6 +942,39 @@ void TestCerceve::hasarliDosya()
     QCOMPARE(animasyon.kareSayisi(), okunanKareler);
     if (okunanKareler > 0)
         QCOMPARE(animasyon.resim().pixel(0, 0), kirmizi);
+}
+
+void TestCerceve::ilkBoyamadanSonraHepsiCozulur_data()
+{
+    QTest::addColumn<int>("gosterilenKare"); // when the logo is first painted
+    QTest::newRow("first frame") << 0;
+    QTest::newRow("second frame") << 1;
+}
+
+// Once the first frame is on the screen, every other frame is decoded at
+// once (a damaged file's count is known before any tick); the frame shown
+// stays as it was.
+void TestCerceve::ilkBoyamadanSonraHepsiCozulur()
+{
+    QFETCH(int, gosterilenKare);
+    const QList<OrnekKare> kareler = ucKare(yerindeBirak, 2000);
+    QByteArray bozuk = ornekGif(QSize(6, 4), kareler);
+    // The third frame's LZW code size, as in hasarliDosya, is more than any GIF may have.
+    bozuk[ornekGif(QSize(6, 4), kareler.mid(0, 2)).size() - 1 + 18] = 13;
+    AnimasyonSahnesi sahne(bozuk);
+    for (int i = 0; i < gosterilenKare; ++i)
+        sahne.animasyon->sonrakiKare();
+    const QImage once = sahne.animasyon->resim();
+    QCOMPARE(sahne.animasyon->kareSayisi(), 3);
+
+    sahne.zemin.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sahne.zemin));
+    QTRY_COMPARE(sahne.animasyon->kareSayisi(), 2);
+    QCOMPARE(sahne.animasyon->kare(), gosterilenKare);
+    QCOMPARE(sahne.animasyon->resim(), once);
+    sahne.animasyon->sonrakiKare();
+    QCOMPARE(sahne.animasyon->kare(), (gosterilenKare + 1) % 2);
+    QCOMPARE(sahne.animasyon->resim().pixel(0, 0), kirmizi);
 }
 
 void TestCerceve::bosYerlerPencereyiGosterir()

@@ -127,9 +127,10 @@ void yamayiKoy(QImage &resim, QPoint yer, const QImage &yama)
 {
     const QList<QRgb> renkler = yama.colorTable();
     const int genislik = yama.width();
-    for (int y = 0; y < yama.height(); ++y) {
-        auto *hedef = reinterpret_cast<QRgb *>(resim.scanLine(yer.y() + y)) + yer.x();
-        const uchar *kaynak = yama.constScanLine(y);
+    uchar *hedefSatir = resim.bits() + qsizetype(yer.y()) * resim.bytesPerLine();
+    const uchar *kaynak = yama.constBits();
+    for (int y = 0; y < yama.height(); ++y, hedefSatir += resim.bytesPerLine(), kaynak += yama.bytesPerLine()) {
+        auto *hedef = reinterpret_cast<QRgb *>(hedefSatir) + yer.x();
         if (renkler.isEmpty()) {
             std::memcpy(hedef, kaynak, size_t(genislik) * sizeof(QRgb));
             continue;
@@ -251,6 +252,17 @@ bool GifAnimator::Akis::cozerek(int i)
     return true;
 }
 
+void GifAnimator::Akis::hepsiniCoz()
+{
+    if (yamalar.size() == size_t(kareSayisi()))
+        return;
+    const int gecerli = gosterilen;
+    cozerek(kareSayisi() - 1);
+    // Back to the frame shown, composed from the patches as a pass does.
+    for (int i = 0; i <= gecerli && i < kareSayisi(); ++i)
+        yamaIle(i);
+}
+
 GifAnimator::GifAnimator(QWidget *parent)
     : QAbstractButton(parent)
 {
@@ -269,6 +281,7 @@ bool GifAnimator::yukle(const QByteArray &veri, const QByteArray &ikiKatVeri)
 {
     birKat = std::make_unique<Akis>(veri);
     birKat->kare(0); // a first frame Qt cannot decode leaves nothing to play
+    hepsiCozulecek = true;
     ikiKatVerisi = ikiKatVeri;
     ikiKat.reset();
 
@@ -374,4 +387,11 @@ void GifAnimator::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(QPoint(0, 0), resimBoyu()), tuval);
+    if (hepsiCozulecek) {
+        // The other frames are decoded as soon as the first one is on the
+        // screen, so that playing them decodes nothing.
+        hepsiCozulecek = false;
+        QMetaObject::invokeMethod(
+            this, [this] { kullanilacakAkis()->hepsiniCoz(); }, Qt::QueuedConnection);
+    }
 }

@@ -14,8 +14,9 @@ class QImageReader;
 
 // Plays an animated GIF endlessly from its first showing on, each frame for
 // its own delay (held between 50 ms and 10 s). Qt's GIF reader decodes and
-// composes the frames one at a time as the first pass reaches them; what each
-// frame changes is kept, and later passes are composed from that. Every pass
+// composes the first frame when the file is loaded, and the others in one go
+// once the first frame has been painted; what each frame changes is kept, and
+// every pass is composed from that. Every pass
 // starts with the first frame on an empty picture; where no frame has
 // painted, the parent shows through. Only the frames the file holds whole are played,
 // so a file damaged part-way plays the frames before the damage. A
@@ -75,6 +76,8 @@ private:
         QImage kare(int i);
         // Whether frame i, as kare(i) gives it, covers every pixel (known once it was composed).
         bool opak(int i) const { return i >= 0 && size_t(i) < opaklar.size() && opaklar[size_t(i)]; }
+        // Decodes every frame not yet decoded; the frame kare() last gave stays the current one.
+        void hepsiniCoz();
 
     private:
         void bastan();
@@ -111,4 +114,5 @@ private:
     const Akis *tuvalinAkisi = nullptr;
     QBasicTimer zamanlayici;
     bool gosterildi = false;
+    bool hepsiCozulecek = true; // the frames after the first are still to be decoded
 };
