@@ -8,9 +8,15 @@
 #include <QWindow>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 #include <xcb/xinput.h>
 
 namespace {
+
+// The X input extension, known to libxcb by its name. Only the layout of its
+// events is needed, from its header; the library that holds its requests is
+// not loaded for that.
+xcb_extension_t girdiEklentisiKaydi = {"XInputExtension", 0};
 
 // Brings the open modal window back to the front, with the windows it stands
 // on, restored where minimised, and gives it the keyboard.
@@ -55,7 +61,7 @@ public:
     explicit EngelliPencereTiklamasi(xcb_connection_t *baglanti, QObject *parent)
         : QObject(parent)
     {
-        const xcb_query_extension_reply_t *eklenti = xcb_get_extension_data(baglanti, &xcb_input_id);
+        const xcb_query_extension_reply_t *eklenti = xcb_get_extension_data(baglanti, &girdiEklentisiKaydi);
         girdiEklentisi = eklenti && eklenti->present ? eklenti->major_opcode : 0;
     }
 
