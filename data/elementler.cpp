@@ -360,8 +360,11 @@ const std::string &ElementKaydi::sutun(int k) const
     return bos; // no other column exists; the card asks only for 1 to 15
 }
 
-ElementTablosu::ElementTablosu()
+namespace {
+
+std::array<ElementKaydi, elementSayisi> kayitlariYaz()
 {
+    std::array<ElementKaydi, elementSayisi> kayitlar;
     for (int n = 1; n <= elementSayisi; ++n) {
         const HamKayit &ham = hamTablo[n - 1];
         ElementKaydi &kayit = kayitlar[static_cast<std::size_t>(n - 1)];
@@ -386,6 +389,15 @@ ElementTablosu::ElementTablosu()
         kayitlar[static_cast<std::size_t>(n - 1)].KullanimAlani = kullanim.kullanimAlani;
         kayitlar[static_cast<std::size_t>(n - 1)].EldeEdilis = kullanim.eldeEdilis;
     }
+    return kayitlar;
+}
+
+} // namespace
+
+const std::array<ElementKaydi, elementSayisi> &ElementTablosu::kayitlar()
+{
+    static const std::array<ElementKaydi, elementSayisi> tablo = kayitlariYaz();
+    return tablo;
 }
 
 const ElementTablosu elementler;

@@ -32,14 +32,14 @@ struct ElementKaydi {
     const std::string &sutun(int k) const;
 };
 
-// The built-in table, addressed by atomic number 1 to 118.
+// The built-in table, addressed by atomic number 1 to 118. Its texts are
+// written out on the first look-up, not while the program loads.
 class ElementTablosu {
 public:
-    ElementTablosu();
-    const ElementKaydi &operator[](int atomNo) const { return kayitlar[static_cast<std::size_t>(atomNo - 1)]; }
+    const ElementKaydi &operator[](int atomNo) const { return kayitlar()[static_cast<std::size_t>(atomNo - 1)]; }
 
 private:
-    std::array<ElementKaydi, elementSayisi> kayitlar;
+    static const std::array<ElementKaydi, elementSayisi> &kayitlar();
 };
 
 extern const ElementTablosu elementler;
