@@ -11,10 +11,10 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QIcon>
-#include <QImageReader>
 #include <QLocale>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QResource>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QToolTip>
@@ -23,8 +23,10 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -66,24 +68,38 @@ protected:
     }
 };
 
+// One picture of the window icon, from the pixels the build put into the
+// program (assets/rawpixels.cpp): the width, the height and the
+// QImage::Format as three 32-bit numbers, then the rows. The pixmap shows
+// those bytes where they lie: nothing is decoded, nothing copied.
+QPixmap hamResim(const QString &kaynakAdi)
+{
+    const QResource kaynak(kaynakAdi);
+    constexpr qint64 baslikBoyu = 3 * sizeof(quint32);
+    if (!kaynak.isValid() || kaynak.compressionAlgorithm() != QResource::NoCompression || kaynak.size() < baslikBoyu)
+        return {};
+    std::array<quint32, 3> sayilar;
+    std::memcpy(sayilar.data(), kaynak.data(), baslikBoyu);
+    const auto [en, boy, bicim] = sayilar;
+    if (kaynak.size() != baslikBoyu + qint64(en) * boy * 4)
+        return {};
+    const QImage resim(kaynak.data() + baslikBoyu, int(en), int(boy), QImage::Format(bicim));
+    // A QImage wants its rows on 32-bit boundaries, which resources do not promise.
+    const bool hizali = reinterpret_cast<quintptr>(resim.constBits()) % alignof(quint32) == 0;
+    return QPixmap::fromImage(hizali ? resim : resim.copy());
+}
+
 // MAINICON at 32 × 32, and the same glassware drawn at the other sizes a
 // title bar, a task bar or a window switcher asks for. The 256 px picture is
 // left to the desktop's icon theme: the window system is handed every size
 // of the window icon as each window is shown, and that one alone would cost
 // start-up 5 %.
-// The pictures are read as PNG, the format named: a reader left to guess it
-// loads every image plugin (and libjpeg) to ask each one.
 QIcon programSimgesi()
 {
     QIcon simge;
-    const auto ekle = [&simge](const QString &dosya) {
-        QImageReader okuyucu(dosya, "png");
-        okuyucu.setAutoDetectImageFormat(false);
-        simge.addPixmap(QPixmap::fromImage(okuyucu.read()));
-    };
-    ekle(QStringLiteral(":/assets/MAINICON.png"));
+    simge.addPixmap(hamResim(QStringLiteral(":/assets/MAINICON.pixels")));
     for (int boy : {16, 22, 24, 48, 64, 128})
-        ekle(QStringLiteral(":/assets/simge/%1x%1.png").arg(boy));
+        simge.addPixmap(hamResim(QStringLiteral(":/assets/simge/%1x%1.pixels").arg(boy)));
     return simge;
 }
 

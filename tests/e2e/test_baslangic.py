@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up and end: the main window as a user first sees it, and the ways to end the program."""
 
+import os
+import subprocess
 import sys
 import unittest
 
@@ -8,6 +10,29 @@ from masaustu import Masaustu, SCREEN
 from pencereler import IRON, HELIUM, LOGO, cell
 
 TITLE = "ZENTORA Ardelio - Periyodik Cetvel s1.01"
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+# The window icon's pictures, in the order the window manager is handed them.
+ICON_PICTURES = ["MAINICON.png"] + [f"simge/{n}x{n}.png" for n in (16, 22, 24, 48, 64, 128)]
+
+
+def png_argb(path):
+    """(width, height, pixels as 0xAARRGGBB) of a PNG, read by ImageMagick."""
+    size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True, check=True, text=True)
+    width, height = map(int, size.stdout.split())
+    rgba = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], capture_output=True, check=True).stdout
+    pixels = [rgba[i + 3] << 24 | rgba[i] << 16 | rgba[i + 1] << 8 | rgba[i + 2] for i in range(0, len(rgba), 4)]
+    return width, height, pixels
+
+
+def net_wm_icons(text):
+    """The pictures of an xprop -notype 32c _NET_WM_ICON answer, as png_argb gives them."""
+    numbers = [int(n) for n in text.split("=", 1)[1].split(",")]
+    pictures = []
+    while numbers:
+        width, height = numbers[:2]
+        pictures.append((width, height, numbers[2:2 + width * height]))
+        numbers = numbers[2 + width * height:]
+    return pictures
 
 
 class Baslangic(unittest.TestCase):
@@ -50,6 +75,14 @@ class Baslangic(unittest.TestCase):
         hints = self.d.prop(self.main, "WM_NORMAL_HINTS")
         self.assertIn("minimum size: 769 by 479", hints)
         self.assertIn("maximum size: 769 by 479", hints)
+
+    def test_the_window_manager_gets_the_icon_at_each_size(self):
+        answer = self.d.x("xprop", "-id", str(self.main), "-notype", "32c", "_NET_WM_ICON").stdout
+        expected = [png_argb(os.path.join(ASSETS, name)) for name in ICON_PICTURES]
+        got = net_wm_icons(answer)
+        self.assertEqual([p[:2] for p in got], [p[:2] for p in expected])
+        for name, picture, wanted in zip(ICON_PICTURES, got, expected):
+            self.assertTrue(picture == wanted, f"{name}: the window icon's pixels differ from the PNG's")
 
     def test_minimise_and_restore_keeps_the_title(self):
         self.d.x("xdotool", "windowminimize", "--sync", str(self.main), check=True)
