@@ -7,12 +7,14 @@
 #include "app/uygulama.h"
 #include "ui/cetvelu.h"
 #include "ui/controls/cellbutton.h"
+#include "ui/controls/fittinglabel.h"
 #include "ui/controls/kabartma.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QTest>
@@ -92,6 +94,35 @@ inline QString hucreYazisiFarkli()
             if (!ayni)
                 return hucre->accessibleName() + (basili ? QStringLiteral(" (pressed)") : QString());
         }
+    }
+    return {};
+}
+
+// Every caption box and panel of the windows as a QLabel with Qt's own panel
+// frame of the same shadow draws it; the text of the first that is not, or an
+// empty text.
+inline QString kenarFarkli()
+{
+    QList<FittingLabel *> kutular;
+    for (QWidget *pencere : QApplication::topLevelWidgets())
+        kutular += pencere->findChildren<FittingLabel *>();
+    for (FittingLabel *kutu : kutular) {
+        if (kutu->kenarTuru() == KenarTuru::Yok)
+            continue;
+        QLabel qtun;
+        qtun.setPalette(kutu->palette());
+        qtun.setAutoFillBackground(true);
+        qtun.setFont(kutu->font());
+        qtun.setFrameStyle(QFrame::Panel | (kutu->kenarTuru() == KenarTuru::Cukur ? QFrame::Sunken : QFrame::Raised));
+        qtun.setLineWidth(1);
+        qtun.setMargin(0);
+        qtun.setIndent(0);
+        qtun.setTextFormat(Qt::PlainText);
+        qtun.setAlignment(kutu->alignment());
+        qtun.setText(kutu->text());
+        qtun.resize(kutu->size());
+        if (kutu->grab().toImage() != qtun.grab().toImage())
+            return kutu->objectName() + QStringLiteral(": ") + kutu->text();
     }
     return {};
 }

@@ -167,6 +167,7 @@ private slots:
     void baslikYazilari();
     void yazilarOrtada();
     void hucreYazilari();
+    void kutuKenarlari();
     void hucreDegisince_data();
     void hucreDegisince();
     void lejantYazilari_data();
@@ -437,6 +438,13 @@ void TestCerceve::yazilarOrtada()
 }
 
 // Every cell's caption is drawn exactly as Qt's own text layout draws it.
+// The caption boxes and panels draw their edge themselves, pixel for pixel
+// as Qt draws a label's panel frame.
+void TestCerceve::kutuKenarlari()
+{
+    QCOMPARE(kenarFarkli(), QString());
+}
+
 void TestCerceve::hucreYazilari()
 {
     QCOMPARE(cetvelf->devicePixelRatio(), 1.0);

@@ -4,6 +4,8 @@
 #include "ui/gorunum.h"
 
 #include <QEvent>
+#include <QPainter>
+#include <qdrawutil.h>
 
 FittingLabel::FittingLabel(const QString &metin, QWidget *parent)
     : QLabel(parent)
@@ -17,6 +19,15 @@ void FittingLabel::setText(const QString &metin)
 {
     QLabel::setText(metin);
     yenidenSigdir();
+}
+
+void FittingLabel::kenarVer(KenarTuru tur)
+{
+    kenar = tur;
+    const int kalinlik = tur == KenarTuru::Yok ? 0 : 1;
+    setFrameShape(QFrame::NoFrame);
+    setContentsMargins(kalinlik, kalinlik, kalinlik, kalinlik); // where the frame would leave the text
+    update();
 }
 
 QSize FittingLabel::yaziKutusu() const
@@ -48,6 +59,20 @@ void FittingLabel::changeEvent(QEvent *event)
         verilenYazi = font();
         yenidenSigdir();
     }
+}
+
+void FittingLabel::paintEvent(QPaintEvent *event)
+{
+    if (kenar != KenarTuru::Yok) {
+        // Over the background and under the text, where QLabel draws its frame.
+        QPainter painter(this);
+        QRect alan = rect();
+        if (devicePixelRatio() == 1)
+            inceKenarCiz(painter, alan, kenar, palette());
+        else // the corners of Qt's frame on other scales
+            qDrawShadePanel(&painter, alan, palette(), kenar == KenarTuru::Cukur, 1);
+    }
+    QLabel::paintEvent(event);
 }
 
 void FittingLabel::showEvent(QShowEvent *event)
