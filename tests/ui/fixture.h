@@ -9,6 +9,7 @@
 #include "ui/controls/cellbutton.h"
 #include "ui/controls/fittinglabel.h"
 #include "ui/controls/kabartma.h"
+#include "ui/controls/statusstrip.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <qdrawutil.h>
 
 #include <functional>
 
@@ -125,6 +127,34 @@ inline QString kenarFarkli()
             return kutu->objectName() + QStringLiteral(": ") + kutu->text();
     }
     return {};
+}
+
+// Whether every status bar's panels, their texts left out, have the edges of
+// Qt's sunken 1 px panel (qDrawShadePanel) on the bar's background.
+inline bool cubukKenarlariQtunki()
+{
+    for (QWidget *pencere : QApplication::topLevelWidgets()) {
+        for (StatusStrip *cubuk : pencere->findChildren<StatusStrip *>()) {
+            StatusStrip bos;
+            bos.setPalette(cubuk->palette());
+            bos.resize(cubuk->size());
+            QList<StatusStrip::Bolme> bolmeler = cubuk->bolmeler();
+            for (StatusStrip::Bolme &b : bolmeler)
+                b.metin.clear();
+            bos.bolmeleriKur(bolmeler);
+            const QImage bizim = bos.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage qtun(bizim.size(), QImage::Format_RGB32);
+            qtun.setDevicePixelRatio(bizim.devicePixelRatio());
+            QPainter painter(&qtun);
+            painter.fillRect(bos.rect(), bos.palette().color(QPalette::Window));
+            for (int i = 0; i < bolmeler.size(); ++i)
+                qDrawShadePanel(&painter, bos.bolmeAlani(i), bos.palette(), true, 1);
+            painter.end();
+            if (bizim != qtun)
+                return false;
+        }
+    }
+    return true;
 }
 
 // Makes the window the active one and says whether it became so. A window

@@ -438,11 +438,12 @@ void TestCerceve::yazilarOrtada()
 }
 
 // Every cell's caption is drawn exactly as Qt's own text layout draws it.
-// The caption boxes and panels draw their edge themselves, pixel for pixel
-// as Qt draws a label's panel frame.
+// The caption boxes, panels and status bar panels draw their edge
+// themselves, pixel for pixel as Qt draws a panel frame.
 void TestCerceve::kutuKenarlari()
 {
     QCOMPARE(kenarFarkli(), QString());
+    QVERIFY(cubukKenarlariQtunki());
 }
 
 void TestCerceve::hucreYazilari()

@@ -113,11 +113,12 @@ void TestCerceve2x::kapatDugmesi()
 // On this scale too the captions look as Qt's text layout draws them:
 // kerned pairs such as "Te" move by a device pixel here, which drawing the
 // captions glyph by glyph, as the cells do at 1x, would lose.
-// The caption boxes and panels draw their edge themselves, pixel for pixel
-// as Qt draws a label's panel frame.
+// The caption boxes, panels and status bar panels draw their edge
+// themselves, pixel for pixel as Qt draws a panel frame.
 void TestCerceve2x::kutuKenarlari()
 {
     QCOMPARE(kenarFarkli(), QString());
+    QVERIFY(cubukKenarlariQtunki());
 }
 
 void TestCerceve2x::hucreYazilari()

@@ -5,7 +5,6 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 FittingLabel::FittingLabel(const QString &metin, QWidget *parent)
     : QLabel(parent)
@@ -66,11 +65,7 @@ void FittingLabel::paintEvent(QPaintEvent *event)
     if (kenar != KenarTuru::Yok) {
         // Over the background and under the text, where QLabel draws its frame.
         QPainter painter(this);
-        QRect alan = rect();
-        if (devicePixelRatio() == 1)
-            inceKenarCiz(painter, alan, kenar, palette());
-        else // the corners of Qt's frame on other scales
-            qDrawShadePanel(&painter, alan, palette(), kenar == KenarTuru::Cukur, 1);
+        panelKenariCiz(painter, rect(), kenar, palette());
     }
     QLabel::paintEvent(event);
 }
