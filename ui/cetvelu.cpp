@@ -255,7 +255,7 @@ void Tcetvelf::lejantlariKur()
         auto *sozcuk = adlandir(new CaptionBox(metin(kategoriAdi(k.kategori)), Qt::white, sozcukYazisi,
                                                QColor::fromRgb(kategoriRengi(k.kategori)), Qt::AlignLeft, this),
                                 QStringLiteral("StaticText%1").arg(k.no));
-        sozcuk->setFrameShape(QFrame::NoFrame);
+        sozcuk->kenarVer(KenarTuru::Yok);
         sozcuk->move(k.yer);
         sozcuk->adjustSize();
     }
@@ -285,7 +285,7 @@ void Tcetvelf::cizgileriKur()
     for (const SatirBasligi &s : satirBasliklari) {
         auto *baslik = adlandir(new CaptionBox(metin(s.yazi), Qt::white, yazi, Qt::black, Qt::AlignLeft, this),
                                 QStringLiteral("StaticText%1").arg(s.no));
-        baslik->setFrameShape(QFrame::NoFrame);
+        baslik->kenarVer(KenarTuru::Yok);
         baslik->move(s.yer);
         baslik->adjustSize();
     }

@@ -7,16 +7,20 @@
 #include "app/uygulama.h"
 #include "ui/cetvelu.h"
 #include "ui/controls/cellbutton.h"
+#include "ui/controls/fittinglabel.h"
 #include "ui/controls/kabartma.h"
+#include "ui/controls/statusstrip.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <qdrawutil.h>
 
 #include <functional>
 
@@ -94,6 +98,63 @@ inline QString hucreYazisiFarkli()
         }
     }
     return {};
+}
+
+// Every caption box and panel of the windows as a QLabel with Qt's own panel
+// frame of the same shadow draws it; the text of the first that is not, or an
+// empty text.
+inline QString kenarFarkli()
+{
+    QList<FittingLabel *> kutular;
+    for (QWidget *pencere : QApplication::topLevelWidgets())
+        kutular += pencere->findChildren<FittingLabel *>();
+    for (FittingLabel *kutu : kutular) {
+        if (kutu->kenarTuru() == KenarTuru::Yok)
+            continue;
+        QLabel qtun;
+        qtun.setPalette(kutu->palette());
+        qtun.setAutoFillBackground(true);
+        qtun.setFont(kutu->font());
+        qtun.setFrameStyle(QFrame::Panel | (kutu->kenarTuru() == KenarTuru::Cukur ? QFrame::Sunken : QFrame::Raised));
+        qtun.setLineWidth(1);
+        qtun.setMargin(0);
+        qtun.setIndent(0);
+        qtun.setTextFormat(Qt::PlainText);
+        qtun.setAlignment(kutu->alignment());
+        qtun.setText(kutu->text());
+        qtun.resize(kutu->size());
+        if (kutu->grab().toImage() != qtun.grab().toImage())
+            return kutu->objectName() + QStringLiteral(": ") + kutu->text();
+    }
+    return {};
+}
+
+// Whether every status bar's panels, their texts left out, have the edges of
+// Qt's sunken 1 px panel (qDrawShadePanel) on the bar's background.
+inline bool cubukKenarlariQtunki()
+{
+    for (QWidget *pencere : QApplication::topLevelWidgets()) {
+        for (StatusStrip *cubuk : pencere->findChildren<StatusStrip *>()) {
+            StatusStrip bos;
+            bos.setPalette(cubuk->palette());
+            bos.resize(cubuk->size());
+            QList<StatusStrip::Bolme> bolmeler = cubuk->bolmeler();
+            for (StatusStrip::Bolme &b : bolmeler)
+                b.metin.clear();
+            bos.bolmeleriKur(bolmeler);
+            const QImage bizim = bos.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage qtun(bizim.size(), QImage::Format_RGB32);
+            qtun.setDevicePixelRatio(bizim.devicePixelRatio());
+            QPainter painter(&qtun);
+            painter.fillRect(bos.rect(), bos.palette().color(QPalette::Window));
+            for (int i = 0; i < bolmeler.size(); ++i)
+                qDrawShadePanel(&painter, bos.bolmeAlani(i), bos.palette(), true, 1);
+            painter.end();
+            if (bizim != qtun)
+                return false;
+        }
+    }
+    return true;
 }
 
 // Makes the window the active one and says whether it became so. A window

@@ -13,7 +13,9 @@
 #include "ui/controls/kabartma.h"
 #include "ui/controls/roundbutton.h"
 #include "ui/controls/statusstrip.h"
+#include "ui/gorunum.h"
 #include "ui/grupu.h"
+#include "ui/hucreler.h"
 #include "ui/sabitu.h"
 
 #include <QAccessible>
@@ -165,6 +167,9 @@ private slots:
     void baslikYazilari();
     void yazilarOrtada();
     void hucreYazilari();
+    void kutuKenarlari();
+    void hucreDegisince_data();
+    void hucreDegisince();
     void lejantYazilari_data();
     void lejantYazilari();
     void ipuclari_data();
@@ -435,10 +440,54 @@ void TestCerceve::yazilarOrtada()
 }
 
 // Every cell's caption is drawn exactly as Qt's own text layout draws it.
+// The caption boxes, panels and status bar panels draw their edge
+// themselves, pixel for pixel as Qt draws a panel frame.
+void TestCerceve::kutuKenarlari()
+{
+    QCOMPARE(kenarFarkli(), QString());
+    QVERIFY(cubukKenarlariQtunki());
+}
+
 void TestCerceve::hucreYazilari()
 {
     QCOMPARE(cetvelf->devicePixelRatio(), 1.0);
     QCOMPARE(hucreYazisiFarkli(), QString());
+}
+
+void TestCerceve::hucreDegisince_data()
+{
+    QTest::addColumn<QFont>("yazi");
+    QTest::addColumn<QColor>("isik"); // of the edge
+    const QFont hucreYazisi = yaziTipi(msSansSerif, 11, true);
+    QTest::newRow("smaller face") << yaziTipi(msSansSerif, 9, true) << QColor(Qt::white);
+    QTest::newRow("regular weight") << yaziTipi(msSansSerif, 11) << QColor(Qt::white);
+    QTest::newRow("another edge colour") << hucreYazisi << QColor(Qt::yellow);
+}
+
+// A cell drawn once and then given another face or other edge colours draws
+// with the new ones, raised and pressed, while a cell beside it keeps its own.
+void TestCerceve::hucreDegisince()
+{
+    QFETCH(QFont, yazi);
+    QFETCH(QColor, isik);
+    CellButton komsu("8", "O", lacivert);
+    CellButton hucre("52", "Te", lacivert);
+    for (CellButton *c : {&komsu, &hucre}) {
+        c->resize(hucreBoyu, hucreBoyu);
+        c->grab();
+    }
+    hucre.setFont(yazi);
+    QPalette renkler = hucre.palette();
+    renkler.setColor(QPalette::Light, isik);
+    hucre.setPalette(renkler);
+    for (CellButton *c : {&hucre, &komsu}) {
+        for (const bool basili : {false, true}) {
+            c->setDown(basili);
+            QImage cizilen = hucreTuvali(*c);
+            c->render(&cizilen);
+            QVERIFY2(cizilen == hucreninBeklenenResmi(*c), qPrintable(c->accessibleName()));
+        }
+    }
 }
 
 void TestCerceve::lejantYazilari_data()

@@ -25,6 +25,7 @@ private slots:
     void logo();
     void kapatDugmesi();
     void hucreYazilari();
+    void kutuKenarlari();
     void resimlerinIkiKati();
 };
 
@@ -112,6 +113,14 @@ void TestCerceve2x::kapatDugmesi()
 // On this scale too the captions look as Qt's text layout draws them:
 // kerned pairs such as "Te" move by a device pixel here, which drawing the
 // captions glyph by glyph, as the cells do at 1x, would lose.
+// The caption boxes, panels and status bar panels draw their edge
+// themselves, pixel for pixel as Qt draws a panel frame.
+void TestCerceve2x::kutuKenarlari()
+{
+    QCOMPARE(kenarFarkli(), QString());
+    QVERIFY(cubukKenarlariQtunki());
+}
+
 void TestCerceve2x::hucreYazilari()
 {
     QCOMPARE(hucreYazisiFarkli(), QString());

@@ -169,7 +169,7 @@ void TestGrupf::yerlesimVeRenkler()
     QCOMPARE(grupf->StaticText2->text(), QString("Özellikleri "));
     for (CaptionBox *kutu : {grupf->StaticText1, grupf->StaticText2}) {
         QCOMPARE(kutu->alignment() & Qt::AlignHorizontal_Mask, Qt::Alignment(Qt::AlignRight));
-        QCOMPARE(kutu->frameShadow(), QFrame::Sunken);
+        QCOMPARE(kutu->kenarTuru(), KenarTuru::Cukur);
         QVERIFY(kutu->font().bold());
         QCOMPARE(kutu->font().pixelSize(), 11);
     }

@@ -260,7 +260,7 @@ void TestSabitf::degerSatirlari()
     QVERIFY2(kutu, "no caption box with this text");
     QCOMPARE(kutu->geometry(), QRect(yer, QSize(110, 17)));
     QCOMPARE(kutu->alignment() & Qt::AlignHorizontal_Mask, Qt::Alignment(Qt::AlignRight));
-    QCOMPARE(kutu->frameShadow(), QFrame::Sunken);
+    QCOMPARE(kutu->kenarTuru(), KenarTuru::Cukur);
     QCOMPARE(kutu->font().pixelSize(), 11);
     QVERIFY(kutu->font().bold());
     QCOMPARE(kutu->palette().color(QPalette::Window), QColor(0xB7, 0xB7, 0xDB));

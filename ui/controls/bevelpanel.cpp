@@ -2,6 +2,7 @@
 #include "ui/controls/bevelpanel.h"
 
 #include <QPainter>
+#include <qdrawutil.h>
 
 void inceKenarCiz(QPainter &painter, QRect &alan, KenarTuru tur, const QPalette &renkler)
 {
@@ -18,6 +19,16 @@ void inceKenarCiz(QPainter &painter, QRect &alan, KenarTuru tur, const QPalette 
     painter.fillRect(alan.left(), alan.bottom(), alan.width(), 1, alt);
     painter.fillRect(alan.right(), alan.top(), 1, alan.height(), alt);
     alan.adjust(1, 1, -1, -1);
+}
+
+void panelKenariCiz(QPainter &painter, const QRect &alan, KenarTuru tur, const QPalette &renkler)
+{
+    if (painter.device()->devicePixelRatio() == 1) {
+        QRect kenar = alan;
+        inceKenarCiz(painter, kenar, tur, renkler);
+    } else if (tur != KenarTuru::Yok) {
+        qDrawShadePanel(&painter, alan, renkler, tur == KenarTuru::Cukur, 1);
+    }
 }
 
 BevelPanel::BevelPanel(KenarTuru kenarTuru, QWidget *parent)

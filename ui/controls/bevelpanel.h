@@ -13,6 +13,12 @@ enum class KenarTuru { Yok, Kabarik, Cukur };
 // button-shadow colours of `renkler`, then shrinks `alan` by the edge.
 void inceKenarCiz(QPainter &painter, QRect &alan, KenarTuru tur, const QPalette &renkler);
 
+// Draws the edge `tur` along the inside of `alan` with the pixels of Qt's
+// 1 px panel frame (qDrawShadePanel, as QFrame::Panel draws it): at 1x as
+// inceKenarCiz's four rectangles, which cost less than Qt's lines; on other
+// scales, where the corners of Qt's wider lines differ, by Qt itself.
+void panelKenariCiz(QPainter &painter, const QRect &alan, KenarTuru tur, const QPalette &renkler);
+
 // A plain panel: the button face inside one 1 px edge.
 class BevelPanel : public QWidget {
     Q_OBJECT

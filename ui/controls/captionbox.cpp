@@ -14,7 +14,6 @@ void yaziKutusuBiciminiVer(QLabel *etiket, QColor zemin, const QFont &yazi, QCol
     etiket->setPalette(renkler);
     etiket->setAutoFillBackground(true);
     etiket->setFont(yazi);
-    etiket->setLineWidth(1);
     etiket->setMargin(0);
     etiket->setIndent(0);
     etiket->setTextFormat(Qt::PlainText);
@@ -89,7 +88,7 @@ CaptionBox::CaptionBox(const QString &metin, QColor zemin, const QFont &yazi, QC
 {
     erisimTanit<CaptionBox, CaptionBoxErisimi, QAccessible::StaticText>();
     yaziKutusuBiciminiVer(this, zemin, yazi, yaziRengi);
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    kenarVer(KenarTuru::Cukur);
     setAlignment(hizalama);
     // Given only now: setting a text makes Qt build the accessible interface,
     // which must be ours, not a plain label's.

@@ -5,8 +5,8 @@
 
 #include <QAccessible>
 
-// The look the caption boxes and panels share: a solid fill, a 1 px frame,
-// plain text in the given font and colour, no margin.
+// The look the caption boxes and panels share: a solid fill, plain text in
+// the given font and colour, no margin.
 void yaziKutusuBiciminiVer(QLabel *etiket, QColor zemin, const QFont &yazi, QColor yaziRengi);
 
 // A caption box: text on a solid fill inside a 1 px sunken edge, at a smaller

@@ -7,6 +7,6 @@ CaptionPanel::CaptionPanel(const QString &metin, QColor zemin, const QFont &yazi
     : FittingLabel(metin, parent)
 {
     yaziKutusuBiciminiVer(this, zemin, yazi, yaziRengi);
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    kenarVer(KenarTuru::Kabarik);
     setAlignment(Qt::AlignCenter);
 }

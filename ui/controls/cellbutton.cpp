@@ -5,60 +5,91 @@
 #include "ui/controls/kabartma.h"
 #include "ui/gorunum.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
-#include <QGlyphRun>
+#include <QImage>
 #include <QPainter>
-#include <QRawFont>
+#include <QPointer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-// One caption line as glyphs placed one after the other by their advances.
-struct YaziSatiri {
-    QGlyphRun glifler;
-    qreal genislik = 0;
-    bool tam = true; // the font has every glyph
-};
-
-YaziSatiri satirDiz(const QRawFont &yazi, const QString &metin)
+// One caption line as glyphs placed one after the other by their advances;
+// returns its width. `tam` turns false where the font lacks a glyph.
+qreal satirDiz(const QRawFont &yazi, const QString &metin, QGlyphRun &satir, bool &tam)
 {
-    YaziSatiri satir;
     const QList<quint32> glifler = yazi.glyphIndexesForString(metin);
-    satir.tam = !glifler.contains(0);
+    tam = tam && !glifler.contains(0);
     QList<QPointF> yerler;
     yerler.reserve(glifler.size());
+    qreal genislik = 0;
     for (const QPointF &ilerleme : yazi.advancesForGlyphIndexes(glifler, QRawFont::KernedAdvances)) {
-        yerler << QPointF(satir.genislik, 0);
-        satir.genislik += ilerleme.x();
+        yerler << QPointF(genislik, 0);
+        genislik += ilerleme.x();
     }
-    satir.glifler.setRawFont(yazi);
-    satir.glifler.setGlyphIndexes(glifler);
-    satir.glifler.setPositions(yerler);
-    return satir;
+    satir.setRawFont(yazi);
+    satir.setGlyphIndexes(glifler);
+    satir.setPositions(yerler);
+    return genislik;
 }
 
-// Draws the two lines where QPainter::drawText(alan, Qt::AlignCenter, ...)
-// puts them, without building a text layout for them: the captions are
-// digits and Latin letters, which need no shaping. At 1x that is the same
-// picture, and 114 cells paint in a third of the time. False, with nothing
-// drawn, where the font lacks a glyph or the lines do not fit `alan`.
-bool ikiSatirCiz(QPainter &painter, const QRect &alan, const QFont &font, const QString &ust, const QString &alt)
+// The last cell that laid out its caption: a cell of the same font takes its
+// font's measures instead of looking the face up again.
+QPointer<const QAbstractButton> sonDizen;
+
+// The edge of a cell of one size, at one scale, in one state and one set of
+// colours, drawn once and copied into every cell after: a copy costs a
+// fraction of the rectangles the edge is made of.
+struct KabartmaResmi {
+    QImage resim;
+    QSize boyut;
+    qreal oran = 0;
+    QRgb renkler[4] = {};
+};
+
+KabartmaResmi kabartmaResimleri[2]; // raised, pressed
+
+// The edge's colours, or false where one is not an opaque plain colour, which
+// a picture without alpha could not hold as painting over the cell does.
+bool kabartmaRenkleri(const QPalette &palet, QRgb (&renkler)[4])
 {
-    const QRawFont yazi = QRawFont::fromFont(font);
-    const YaziSatiri satirlar[] = {satirDiz(yazi, ust), satirDiz(yazi, alt)};
-    if (!satirlar[0].tam || !satirlar[1].tam)
+    const QBrush &yuz = palet.brush(QPalette::Button);
+    if (yuz.style() != Qt::SolidPattern)
         return false;
-    const qreal satirBoyu = yazi.ascent() + yazi.descent();
-    const int ikinciSatir = qCeil(satirBoyu + QFontMetricsF(font).leading()); // on a whole pixel
-    if (std::max(satirlar[0].genislik, satirlar[1].genislik) > alan.width() || ikinciSatir + satirBoyu > alan.height())
-        return false;
-    qreal taban = alan.y() + (alan.height() - ikinciSatir - satirBoyu) / 2 + yazi.ascent();
-    for (const YaziSatiri &satir : satirlar) {
-        painter.drawGlyphRun(QPointF(alan.x() + (alan.width() - satir.genislik) / 2, taban), satir.glifler);
-        taban += ikinciSatir;
+    const QColor secilen[] = {palet.color(QPalette::Light), palet.color(QPalette::Shadow), yuz.color(),
+                              palet.color(QPalette::Dark)};
+    for (int i = 0; i < 4; ++i) {
+        if (secilen[i].alpha() != 255)
+            return false;
+        renkler[i] = secilen[i].rgb();
     }
     return true;
+}
+
+// Draws the edge of `hucre` as dugmeKabartmasiCiz does, from the picture of
+// its state, made first where it is missing or stale. On a fractional scale
+// the edge's pixels depend on where the cell lies, so it is drawn in place.
+void kabartmaBas(QPainter &painter, const QWidget &hucre, bool basili)
+{
+    const qreal oran = hucre.devicePixelRatio();
+    QRgb renkler[4];
+    if (oran != std::floor(oran) || !kabartmaRenkleri(hucre.palette(), renkler)) {
+        dugmeKabartmasiCiz(painter, hucre.rect(), hucre.palette(), basili);
+        return;
+    }
+    KabartmaResmi &kayit = kabartmaResimleri[basili];
+    if (kayit.boyut != hucre.size() || kayit.oran != oran || !std::equal(renkler, renkler + 4, kayit.renkler)) {
+        kayit.resim = QImage(hucre.size() * oran, QImage::Format_RGB32);
+        kayit.resim.setDevicePixelRatio(oran);
+        QPainter resimCizeri(&kayit.resim);
+        dugmeKabartmasiCiz(resimCizeri, hucre.rect(), hucre.palette(), basili);
+        kayit.boyut = hucre.size();
+        kayit.oran = oran;
+        std::copy(renkler, renkler + 4, kayit.renkler);
+    }
+    painter.drawImage(QPoint(0, 0), kayit.resim);
 }
 
 } // namespace
@@ -78,19 +109,72 @@ CellButton::CellButton(const QString &ustSatir, const QString &altSatir, QColor 
     setAccessibleName(ust + QLatin1Char(' ') + alt);
 }
 
+CellButton::YaziOlculeri CellButton::yaziOlculeri() const
+{
+    const auto *ornek = qobject_cast<const CellButton *>(sonDizen.data());
+    if (ornek && ornek->dizi && ornek->font() == font())
+        return ornek->dizi->olculer;
+    YaziOlculeri o;
+    o.yazi = QRawFont::fromFont(font());
+    o.ascent = o.yazi.ascent();
+    o.satirBoyu = o.yazi.ascent() + o.yazi.descent();
+    o.ikinciSatir = qCeil(o.satirBoyu + QFontMetricsF(font()).leading()); // on a whole pixel
+    return o;
+}
+
+const CellButton::Dizilis &CellButton::satirlariDiz()
+{
+    if (dizi)
+        return *dizi;
+    const YaziOlculeri olculer = yaziOlculeri(); // first: this cell may be the last one laid out
+    Dizilis &d = dizi.emplace();
+    d.olculer = olculer;
+    d.genislikler[0] = satirDiz(d.olculer.yazi, ust, d.satirGlifleri[0], d.tam);
+    d.genislikler[1] = satirDiz(d.olculer.yazi, alt, d.satirGlifleri[1], d.tam);
+    sonDizen = this;
+    return d;
+}
+
+// Draws the two lines where QPainter::drawText(alan, Qt::AlignCenter, ...)
+// puts them, without building a text layout for them: the captions are
+// digits and Latin letters, which need no shaping. At 1x that is the same
+// picture, and 114 cells paint in a third of the time. False, with nothing
+// drawn, where the font lacks a glyph or the lines do not fit `alan`.
+bool CellButton::ikiSatirCiz(QPainter &painter, const QRect &alan)
+{
+    const Dizilis &d = satirlariDiz();
+    const YaziOlculeri &o = d.olculer;
+    if (!d.tam || std::max(d.genislikler[0], d.genislikler[1]) > alan.width()
+        || o.ikinciSatir + o.satirBoyu > alan.height())
+        return false;
+    qreal taban = alan.y() + (alan.height() - o.ikinciSatir - o.satirBoyu) / 2 + o.ascent;
+    for (int i = 0; i < 2; ++i) {
+        painter.drawGlyphRun(QPointF(alan.x() + (alan.width() - d.genislikler[i]) / 2, taban), d.satirGlifleri[i]);
+        taban += o.ikinciSatir;
+    }
+    return true;
+}
+
 void CellButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const bool basili = isDown();
-    dugmeKabartmasiCiz(painter, rect(), palette(), basili);
+    kabartmaBas(painter, *this, basili);
 
     QRect yaziAlani = rect();
     if (basili)
         yaziAlani.translate(1, 1);
     painter.setPen(renk);
-    if (devicePixelRatio() == 1 && ikiSatirCiz(painter, yaziAlani, font(), ust, alt))
+    if (devicePixelRatio() == 1 && ikiSatirCiz(painter, yaziAlani))
         return;
     const QString satirlar = ust + QLatin1Char('\n') + alt;
     painter.setFont(sigenYaziTipi(font(), satirlar, size()));
     painter.drawText(yaziAlani, Qt::AlignCenter, satirlar);
+}
+
+void CellButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        dizi.reset();
+    QAbstractButton::changeEvent(event);
 }

@@ -3,6 +3,10 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QGlyphRun>
+#include <QRawFont>
+
+#include <optional>
 
 // An element cell: an opaque push button with a raised edge and a bold,
 // two-line caption centred both ways. Pressed, it is drawn sunken with the
@@ -19,9 +23,31 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The cell's font as the caption lines use it.
+    struct YaziOlculeri {
+        QRawFont yazi;
+        qreal ascent = 0;
+        qreal satirBoyu = 0;
+        int ikinciSatir = 0; // top of the second line below the first's
+    };
+    // The two caption lines as glyphs of the cell's font.
+    struct Dizilis {
+        YaziOlculeri olculer;
+        QGlyphRun satirGlifleri[2];
+        qreal genislikler[2] = {};
+        bool tam = true; // the font has every glyph
+    };
+
+    YaziOlculeri yaziOlculeri() const;
+    const Dizilis &satirlariDiz();
+    bool ikiSatirCiz(QPainter &painter, const QRect &alan);
+
     QString ust;
     QString alt;
     QColor renk;
+    // Laid out on the first paint that needs it and again after a change of font.
+    std::optional<Dizilis> dizi;
 };

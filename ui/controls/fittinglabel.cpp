@@ -4,6 +4,7 @@
 #include "ui/gorunum.h"
 
 #include <QEvent>
+#include <QPainter>
 
 FittingLabel::FittingLabel(const QString &metin, QWidget *parent)
     : QLabel(parent)
@@ -17,6 +18,15 @@ void FittingLabel::setText(const QString &metin)
 {
     QLabel::setText(metin);
     yenidenSigdir();
+}
+
+void FittingLabel::kenarVer(KenarTuru tur)
+{
+    kenar = tur;
+    const int kalinlik = tur == KenarTuru::Yok ? 0 : 1;
+    setFrameShape(QFrame::NoFrame);
+    setContentsMargins(kalinlik, kalinlik, kalinlik, kalinlik); // where the frame would leave the text
+    update();
 }
 
 QSize FittingLabel::yaziKutusu() const
@@ -48,6 +58,16 @@ void FittingLabel::changeEvent(QEvent *event)
         verilenYazi = font();
         yenidenSigdir();
     }
+}
+
+void FittingLabel::paintEvent(QPaintEvent *event)
+{
+    if (kenar != KenarTuru::Yok) {
+        // Over the background and under the text, where QLabel draws its frame.
+        QPainter painter(this);
+        panelKenariCiz(painter, rect(), kenar, palette());
+    }
+    QLabel::paintEvent(event);
 }
 
 void FittingLabel::showEvent(QShowEvent *event)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/controls/bevelpanel.h"
+
 #include <QLabel>
 
 // A label whose text always fits its box: it keeps the font it is given where
@@ -15,6 +17,10 @@ public:
 
     // Hides QLabel::setText so that every caller's text is fitted.
     void setText(const QString &metin);
+    // A 1 px edge, the pixels of QFrame::Panel with that shadow, drawn with
+    // a few rectangles where Qt's frame draws lines.
+    void kenarVer(KenarTuru tur);
+    KenarTuru kenarTuru() const { return kenar; }
 
 protected:
     // The box the text must fit: the label's contents.
@@ -25,6 +31,7 @@ protected:
     void yenidenSigdir();
 
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -32,4 +39,5 @@ private:
     QFont verilenYazi; // the font the label was given, before any fitting
     bool sigdiriliyor = false;
     bool sigdirilecek = true;
+    KenarTuru kenar = KenarTuru::Yok;
 };

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/statusstrip.h"
+#include "ui/controls/bevelpanel.h"
 #include "ui/controls/erisim.h"
 
 #include "ui/gorunum.h"
 
 #include <QPainter>
-#include <qdrawutil.h>
 
 namespace {
 constexpr int ustBosluk = 2;    // gap between the window above and the panels
@@ -46,7 +46,9 @@ void StatusStrip::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), palette().color(QPalette::Window));
     for (int i = 0; i < liste.size(); ++i) {
         const QRect alan = bolmeAlani(i);
-        qDrawShadePanel(&painter, alan, palette(), true, 1);
+        panelKenariCiz(painter, alan, KenarTuru::Cukur, palette());
+        if (liste[i].metin.isEmpty())
+            continue;
         const QRect yaziAlani = alan.adjusted(yaziBoslugu, 0, -yaziBoslugu, 0);
         painter.setPen(palette().color(QPalette::WindowText));
         // The text stays inside the panel's sunken edge.
