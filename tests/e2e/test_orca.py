@@ -86,6 +86,16 @@ class Orca43(unittest.TestCase):
         time.sleep(1.2)  # a pause starts a new search
         self.press(*text)
 
+    def open_the_halogens(self):
+        """From fluorine's cell up to its header, 7A, which opens the halogens' class window."""
+        # One word: too short for Orca to read as a text of the window.
+        self.type("9")
+        self.press("Up")
+        self.hear("7A düğme.")
+        self.press("Return")
+        self.hear(WINDOW + " Halojenler.")
+        self.hear("Özellikleri salt okunur metin.")
+
     def test_the_cursor_is_heard_target_by_target(self):
         self.hear("Hidrojen, Ametal, Gaz, 1. periyot, 1A grubu.")
         for keys, heard in ((["Down"], ["3 Li düğme.", "Lityum, Metal, Katı, 2. periyot, 1A grubu."]),
@@ -190,13 +200,7 @@ class Orca43(unittest.TestCase):
         self.hear("26 Fe düğme.")
 
     def test_a_header_opens_its_class_by_name(self):
-        # One word: too short for Orca to read as a text of the window.
-        self.type("9")
-        self.press("Up")
-        self.hear("7A düğme.")
-        self.press("Return")
-        self.hear(WINDOW + " Halojenler.")
-        self.hear("Özellikleri salt okunur metin.")
+        self.open_the_halogens()
         self.press("Escape")
         self.hear("7A düğme.")
 
@@ -205,12 +209,7 @@ class Orca43(unittest.TestCase):
         second = ("Astatin oldukça az bulunan doğal radyoaktif bir elementtir. Halojenler doğada serbest hâlde "
                   "değil, halojenür ve oksihalojenür içeren minerallerin yapısında bulunur.")
         third = "Hepimizin çok yakından tanıdığımız NaCl (yemek tuzu) bu minerallerin en iyi bilinenidir."
-        self.type("9")
-        self.press("Up")
-        self.hear("7A düğme.")
-        self.press("Return")
-        self.hear(WINDOW + " Halojenler.")
-        self.hear("Özellikleri salt okunur metin.")
+        self.open_the_halogens()
         for key, paragraph in (("ctrl+Down", second), ("ctrl+Down", third), ("ctrl+Up", second)):
             self.press(key)
             self.hear(paragraph)

@@ -5,11 +5,13 @@
 // set, and a watcher that answers the modal windows the program opens.
 
 #include "app/uygulama.h"
+#include "data/siniflar.h"
 #include "ui/cetvelu.h"
 #include "ui/controls/cellbutton.h"
 #include "ui/controls/fittinglabel.h"
 #include "ui/controls/kabartma.h"
 #include "ui/controls/statusstrip.h"
+#include "ui/gorunum.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -166,6 +168,18 @@ inline bool etkinlestir(QWidget *pencere)
     if (QApplication::activeWindow() != pencere)
         pencere->activateWindow();
     return QTest::qWaitFor([pencere] { return QApplication::activeWindow() == pencere; });
+}
+
+// The lines of the catalogue entry for a class name, one a paragraph; none
+// without an entry.
+inline QStringList sinifSatirlari(const QString &sinif)
+{
+    QStringList liste;
+    const QByteArray ad = sinif.toUtf8();
+    if (const SinifMetni *giris = sinifBul(std::string_view(ad.constData(), size_t(ad.size()))))
+        for (const std::string_view satir : giris->Satirlar)
+            liste << metin(satir);
+    return liste;
 }
 
 inline void programiKur()

@@ -44,11 +44,6 @@ private slots:
 
 namespace {
 
-QString metin(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 // The paragraphs of the text area; none when it is empty.
 QStringList paragraflar()
 {
@@ -57,17 +52,6 @@ QStringList paragraflar()
         return liste;
     for (QTextBlock b = grupf->Memo1->document()->begin(); b.isValid(); b = b.next())
         liste << b.text();
-    return liste;
-}
-
-// The lines of the catalogue entry for a class name; none without an entry.
-QStringList satirlari(const QString &sinif)
-{
-    QStringList liste;
-    const QByteArray ad = sinif.toUtf8();
-    if (const SinifMetni *giris = sinifBul(std::string_view(ad.constData(), size_t(ad.size()))))
-        for (const std::string_view satir : giris->Satirlar)
-            liste << metin(satir);
     return liste;
 }
 
@@ -226,7 +210,7 @@ void TestGrupf::metinAlani()
         sonra = memo->toPlainText();
     };
     grupf->sinifGoster(QStringLiteral("Soygazlar"));
-    const QString metin = satirlari(QStringLiteral("Soygazlar")).join(QLatin1Char('\n'));
+    const QString metin = sinifSatirlari(QStringLiteral("Soygazlar")).join(QLatin1Char('\n'));
     QCOMPARE(sonra, metin);
     QCOMPARE(kopya, metin);
 
@@ -254,7 +238,7 @@ void TestGrupf::ayniSinifIkiKez()
     QCOMPARE(gorulen.size(), 2);
     QCOMPARE(gorulen[0].size(), 10);
     QCOMPARE(gorulen[1], gorulen[0]);
-    QCOMPARE(gorulen[0], satirlari(QStringLiteral("Alkali Metaller")));
+    QCOMPARE(gorulen[0], sinifSatirlari(QStringLiteral("Alkali Metaller")));
     QCOMPARE(gorulen[0][1], QString("Alkali Metallerin Genel Özellikleri"));
 }
 
@@ -288,7 +272,7 @@ void TestGrupf::karttan()
     const Gorulen gorulen = karttanAc(n);
     QCOMPARE(gorulen.baslik, baslik);
     QVERIFY(!gorulen.paragraflar.isEmpty());
-    QCOMPARE(gorulen.paragraflar, satirlari(baslik));
+    QCOMPARE(gorulen.paragraflar, sinifSatirlari(baslik));
     QVERIFY(!sabitf->isVisible());
     QVERIFY(!grupf->isVisible());
 }
@@ -305,7 +289,7 @@ void TestGrupf::ayrintiDugmesi()
     });
     sabitf->elementGoster(35);
     QCOMPARE(gorulen.baslik, QString("Halojenler"));
-    QCOMPARE(gorulen.paragraflar, satirlari(QStringLiteral("Halojenler")));
+    QCOMPARE(gorulen.paragraflar, sinifSatirlari(QStringLiteral("Halojenler")));
     QVERIFY(!grupf->isVisible());
     QVERIFY(!sabitf->isVisible());
 }

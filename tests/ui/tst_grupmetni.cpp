@@ -66,17 +66,6 @@ Gorunum gorunum()
             grupf->Memo1->cursorForPosition(QPoint(4, 2)).blockNumber()};
 }
 
-// The lines of the catalogue entry for a class name, one a paragraph.
-QStringList satirlari(const QString &sinif)
-{
-    QStringList liste;
-    const QByteArray ad = sinif.toUtf8();
-    if (const SinifMetni *giris = sinifBul(std::string_view(ad.constData(), size_t(ad.size()))))
-        for (const std::string_view satir : giris->Satirlar)
-            liste << metin(satir);
-    return liste;
-}
-
 // What assistive technology finds of the paragraph the caret is on: the
 // name and role of the one stand-in shown; none shown, nothing.
 std::pair<QString, QAccessible::Role> okunanParagraf()
@@ -176,7 +165,7 @@ void TestGrupMetni::paragraflar_data()
     QTest::addColumn<QString>("secili");
 
     // The halogens' text: several paragraphs, the last one `sonu`.
-    const QStringList p = satirlari(QStringLiteral("Halojenler"));
+    const QStringList p = sinifSatirlari(QStringLiteral("Halojenler"));
     const int sonu = int(p.size()) - 1;
     const int son = int(p.last().size());
     const QKeySequence asagi(Qt::CTRL | Qt::Key_Down), yukari(Qt::CTRL | Qt::Key_Up);
@@ -229,7 +218,7 @@ void TestGrupMetni::paragraflar()
 // the text there. Other keys go on by lines and leave no paragraph behind.
 void TestGrupMetni::paragrafOkunur()
 {
-    const QStringList p = satirlari(QStringLiteral("Alkali Metaller"));
+    const QStringList p = sinifSatirlari(QStringLiteral("Alkali Metaller"));
     ModalGozcu gozcu;
     QList<std::pair<QString, QAccessible::Role>> okunanlar;
     std::pair<QString, QAccessible::Role> satirdan;
