@@ -25,6 +25,7 @@ constexpr QRgb altBaslikRengi = 0x4E9C9C;
 constexpr QRgb metinAlaniRengi = 0x65B1B1;
 
 constexpr QSize altBaslikBoyu(80, 17);
+constexpr QRect metinAlaniYeri(88, 97, 377, 241);
 
 } // namespace
 
@@ -62,10 +63,7 @@ Tgrupf::Tgrupf(const ImageList &kartResimleri, QWidget *parent)
                            QStringLiteral("StaticText2"));
     StaticText2->setGeometry(QRect(QPoint(5, 97), altBaslikBoyu));
 
-    metinAlaniniKur();
-    Label1->enGenisligiVer(Memo1->geometry().right() + 1 - Label1->x()); // as wide as the text area reaches
-    Memo1->setAccessibleName(StaticText2->text().trimmed());
-    StaticText2->setBuddy(Memo1);
+    Label1->enGenisligiVer(metinAlaniYeri.right() + 1 - Label1->x()); // as wide as the text area reaches
 
     StatusBar1 = adlandir(new StatusStrip(this), QStringLiteral("StatusBar1"));
     renkVer(StatusBar1, QPalette::Window, dugmeYuzu);
@@ -77,10 +75,18 @@ Tgrupf::Tgrupf(const ImageList &kartResimleri, QWidget *parent)
     addAction(kapat);
 }
 
+QPlainTextEdit *Tgrupf::metinAlani()
+{
+    if (!Memo1)
+        metinAlaniniKur();
+    return Memo1;
+}
+
 void Tgrupf::metinAlaniniKur()
 {
     Memo1 = adlandir(new QPlainTextEdit(this), QStringLiteral("Memo1"));
-    Memo1->setGeometry(88, 97, 377, 241);
+    Memo1->stackUnder(StatusBar1); // where it would lie had it been built with the rest
+    Memo1->setGeometry(metinAlaniYeri);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setFont(yaziTipi(msSansSerif, 11, true));
     Memo1->setReadOnly(true);
@@ -97,11 +103,14 @@ void Tgrupf::metinAlaniniKur()
     for (const QPalette::ColorRole rol : {QPalette::Highlight, QPalette::HighlightedText})
         renkler.setColor(QPalette::Inactive, rol, renkler.color(QPalette::Active, rol));
     Memo1->setPalette(renkler);
+
+    Memo1->setAccessibleName(StaticText2->text().trimmed());
+    StaticText2->setBuddy(Memo1);
 }
 
 void Tgrupf::sinifGoster(const QString &sinifAdi)
 {
-    Memo1->clear();
+    metinAlani()->clear();
     const QByteArray ad = sinifAdi.toUtf8();
     if (const SinifMetni *giris = sinifBul(std::string_view(ad.constData(), size_t(ad.size())))) {
         Label1->setText(metin(giris->Baslik));
@@ -122,7 +131,7 @@ void Tgrupf::sinifGoster(const QString &sinifAdi)
 void Tgrupf::FormShow()
 {
     ModalPencere::FormShow();
-    Memo1->setFocus(); // every display starts on the text, even after Kapat was worked by key
+    metinAlani()->setFocus(); // every display starts on the text, even after Kapat was worked by key
 }
 
 void Tgrupf::ToolButton1Click()

@@ -33,15 +33,21 @@ public:
     CaptionBox *StaticText1;
     CaptionBox *StaticText2;
     AutoSizeLabel *Label1;
-    QPlainTextEdit *Memo1;
     StatusStrip *StatusBar1;
     QAction *kapat;
+
+    // The text area Memo1, empty until a class is shown. It is built the
+    // first time it is asked for: of Qt's own controls in the program it
+    // takes the most memory, and nobody sees it before a class is shown.
+    QPlainTextEdit *metinAlani();
 
 protected:
     void FormShow() override;
 
 private:
     void metinAlaniniKur();
+
+    QPlainTextEdit *Memo1 = nullptr;
 
     void ToolButton1Click();
 };

@@ -640,7 +640,7 @@ void TestCerceve::tiklamalar()
     QList<int> gorulenSatirlar;
     gozcu.acikken = [&](QDialog *) {
         gorulenBasliklar << grupf->Label1->text();
-        gorulenSatirlar << grupf->Memo1->document()->blockCount();
+        gorulenSatirlar << grupf->metinAlani()->document()->blockCount();
     };
 
     // Twice, so that lines left from the first showing would show.

@@ -376,7 +376,7 @@ void TestErisilebilirlik::sinifPenceresiAdlari()
     QString metinAlani, baslikSatiri, pencereAciklamasi;
     QStringList oncedenOkunanlar{"not shown"};
     gozcu.acikken = [&](QDialog *p) {
-        metinAlani = QAccessible::queryAccessibleInterface(grupf->Memo1)->text(QAccessible::Name);
+        metinAlani = QAccessible::queryAccessibleInterface(grupf->metinAlani())->text(QAccessible::Name);
         baslikSatiri = okunan(grupf->Label1);
         pencereAciklamasi = QAccessible::queryAccessibleInterface(p)->text(QAccessible::Description);
         oncedenOkunanlar = bagimsizYazilar(p);

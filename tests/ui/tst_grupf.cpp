@@ -48,9 +48,9 @@ namespace {
 QStringList paragraflar()
 {
     QStringList liste;
-    if (grupf->Memo1->document()->isEmpty())
+    if (grupf->metinAlani()->document()->isEmpty())
         return liste;
-    for (QTextBlock b = grupf->Memo1->document()->begin(); b.isValid(); b = b.next())
+    for (QTextBlock b = grupf->metinAlani()->document()->begin(); b.isValid(); b = b.next())
         liste << b.text();
     return liste;
 }
@@ -159,8 +159,8 @@ void TestGrupf::yerlesimVeRenkler()
     }
     QCOMPARE(grupf->Label1->pos(), QPoint(89, 75));
     QVERIFY(grupf->Label1->font().bold());
-    QCOMPARE(grupf->Memo1->geometry(), QRect(88, 97, 377, 241));
-    QCOMPARE(grupf->Memo1->frameShape(), QFrame::NoFrame);
+    QCOMPARE(grupf->metinAlani()->geometry(), QRect(88, 97, 377, 241));
+    QCOMPARE(grupf->metinAlani()->frameShape(), QFrame::NoFrame);
     QCOMPARE(grupf->StatusBar1->geometry(), QRect(0, 349, 471, 19));
     QVERIFY(grupf->StatusBar1->bolmeler().isEmpty());
     QCOMPARE(grupf->kapat->shortcut(), QKeySequence(Qt::Key_Escape));
@@ -170,7 +170,7 @@ void TestGrupf::yerlesimVeRenkler()
     bool kaydirmaCubugu = false;
     gozcu.acikken = [&](QDialog *) {
         pencere = grupf->grab().toImage();
-        kaydirmaCubugu = grupf->Memo1->verticalScrollBar()->isVisible();
+        kaydirmaCubugu = grupf->metinAlani()->verticalScrollBar()->isVisible();
     };
     grupf->sinifGoster(QStringLiteral("Hidrojen"));
     QVERIFY2(kaydirmaCubugu, "no vertical scroll bar over a short text");
@@ -188,7 +188,7 @@ void TestGrupf::yerlesimVeRenkler()
 
 void TestGrupf::metinAlani()
 {
-    QPlainTextEdit *memo = grupf->Memo1;
+    QPlainTextEdit *memo = grupf->metinAlani();
     QVERIFY(memo->isReadOnly());
     QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByMouse);
     QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -324,7 +324,7 @@ void TestGrupf::kapatKlavyeyle()
         grupf->close();
     });
     grupf->sinifGoster(QStringLiteral("Halojenler"));
-    QCOMPARE(baslangic, grupf->Memo1); // also when the last display was closed by key
+    QCOMPARE(baslangic, grupf->metinAlani()); // also when the last display was closed by key
     QCOMPARE(odak, grupf->ToolButton1);
     QVERIFY2(isaretli, "no focus mark on Kapat");
     QVERIFY2(!acikKaldi, "the key did not close the class window");

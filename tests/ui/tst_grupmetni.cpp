@@ -37,7 +37,7 @@ QStringList eylemMetinleri(const QMenu *menu)
 // action texts and closes it again.
 QStringList baglamMenusunuAc()
 {
-    QWidget *alan = grupf->Memo1->viewport();
+    QWidget *alan = grupf->metinAlani()->viewport();
     const QPoint yer(20, 10);
     QContextMenuEvent olay(QContextMenuEvent::Mouse, yer, alan->mapToGlobal(yer));
     QApplication::sendEvent(alan, &olay);
@@ -61,9 +61,9 @@ struct Gorunum {
 
 Gorunum gorunum()
 {
-    const QScrollBar *cubuk = grupf->Memo1->verticalScrollBar();
-    return {grupf->Memo1->textCursor().position(), cubuk->value(), cubuk->maximum(), cubuk->minimum(),
-            grupf->Memo1->cursorForPosition(QPoint(4, 2)).blockNumber()};
+    const QScrollBar *cubuk = grupf->metinAlani()->verticalScrollBar();
+    return {grupf->metinAlani()->textCursor().position(), cubuk->value(), cubuk->maximum(), cubuk->minimum(),
+            grupf->metinAlani()->cursorForPosition(QPoint(4, 2)).blockNumber()};
 }
 
 // What assistive technology finds of the paragraph the caret is on: the
@@ -139,8 +139,8 @@ void TestGrupMetni::bastanBaslar()
     gozcu.acikken = [&](QDialog *) {
         gorulen << gorunum();
         // Read to the end: the caret and the view go down.
-        grupf->Memo1->moveCursor(QTextCursor::End);
-        grupf->Memo1->verticalScrollBar()->setValue(grupf->Memo1->verticalScrollBar()->maximum());
+        grupf->metinAlani()->moveCursor(QTextCursor::End);
+        grupf->metinAlani()->verticalScrollBar()->setValue(grupf->metinAlani()->verticalScrollBar()->maximum());
     };
     grupf->sinifGoster(sinif);
     grupf->sinifGoster(sinif);
@@ -199,7 +199,7 @@ void TestGrupMetni::paragraflar()
     ModalGozcu gozcu;
     QTextCursor imlec;
     gozcu.acikken = [&](QDialog *) {
-        QPlainTextEdit *memo = grupf->Memo1;
+        QPlainTextEdit *memo = grupf->metinAlani();
         QTextCursor baslangic(memo->document()->findBlockByNumber(paragraf));
         baslangic.setPosition(baslangic.position() + konum);
         memo->setTextCursor(baslangic);
@@ -224,7 +224,7 @@ void TestGrupMetni::paragrafOkunur()
     std::pair<QString, QAccessible::Role> satirdan;
     bool gorunuyor = false, odakMetinde = false, fareUlasir = false;
     gozcu.acikken = [&](QDialog *) {
-        QPlainTextEdit *memo = grupf->Memo1;
+        QPlainTextEdit *memo = grupf->metinAlani();
         memo->setFocus();
         for (int i = 0; i < 10; ++i) { // to the last paragraph's end
             QTest::keyClick(memo, Qt::Key_Down, Qt::ControlModifier);

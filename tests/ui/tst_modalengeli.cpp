@@ -86,7 +86,7 @@ void calistir(QWidget *w)
 QString durum()
 {
     return QStringList{cetvelf->isVisible() ? "main shown" : "main hidden", sabitf->Label1->text(),
-                       sabitf->Label2->text(), grupf->Label1->text(), grupf->Memo1->toPlainText().left(40)}
+                       sabitf->Label2->text(), grupf->Label1->text(), grupf->metinAlani()->toPlainText().left(40)}
         .join(" | ");
 }
 
