@@ -126,23 +126,24 @@ QPixmap varlikResmiOku(const QString &dosya, bool zeminSaydam)
     return resim;
 }
 
-// An asset picture as an icon that reads its double-size file only when a
-// high-density screen first asks for more than the 1x picture holds (reading
-// every one at start-up would make it 2 % slower). Which variant a size takes,
-// the scaling and the disabled look are QIcon's own.
+// An asset picture as an icon that reads its 1x file when it is first asked
+// for anything (pictures of windows nobody opened are never read), and its
+// double-size file only when a high-density screen first asks for more than
+// the 1x picture holds (reading every one at start-up would make it 2 %
+// slower). Which variant a size takes, the scaling and the disabled look are
+// QIcon's own.
 class VarlikSimgesi : public QIconEngine {
 public:
-    VarlikSimgesi(const QString &birKatDosyasi, const QString &ikiKatYolu, bool zeminiSaydamYap)
-        : ikiKatDosyasi(ikiKatYolu)
+    VarlikSimgesi(const QString &birKatYolu, const QString &ikiKatYolu, bool zeminiSaydamYap)
+        : birKatDosyasi(birKatYolu)
+        , ikiKatDosyasi(ikiKatYolu)
         , zeminSaydam(zeminiSaydamYap)
     {
-        const QPixmap birKat = varlikResmiOku(birKatDosyasi, zeminSaydam);
-        birKatBoyu = birKat.size();
-        simge.addPixmap(birKat);
     }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
+        birKatGerekirse();
         ikiKatGerekirse(rect.size() * painter->device()->devicePixelRatio());
         simge.paint(painter, rect, Qt::AlignCenter, mode, state);
     }
@@ -153,6 +154,7 @@ public:
     }
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
+        birKatGerekirse();
         ikiKatGerekirse(size);
         return simge.pixmap(size / scale, scale, mode, state);
     }
@@ -162,15 +164,30 @@ public:
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
+        birKatGerekirse();
         ikiKatGerekirse(birKatBoyu * 2);
         return simge.availableSizes(mode, state);
     }
     QString key() const override { return QStringLiteral("VarlikSimgesi"); }
     QIconEngine *clone() const override { return new VarlikSimgesi(*this); }
-    bool isNull() override { return simge.isNull(); }
+    bool isNull() override
+    {
+        birKatGerekirse();
+        return simge.isNull();
+    }
 
 private:
     VarlikSimgesi(const VarlikSimgesi &) = default;
+
+    void birKatGerekirse()
+    {
+        if (birKatDosyasi.isEmpty())
+            return;
+        const QPixmap birKat = varlikResmiOku(birKatDosyasi, zeminSaydam);
+        birKatDosyasi.clear();
+        birKatBoyu = birKat.size();
+        simge.addPixmap(birKat);
+    }
 
     void ikiKatGerekirse(const QSize &boyut)
     {
@@ -180,6 +197,7 @@ private:
         ikiKatDosyasi.clear();
     }
 
+    QString birKatDosyasi; // until it is read
     QString ikiKatDosyasi; // until it is read
     bool zeminSaydam;
     QSize birKatBoyu;
