@@ -85,7 +85,6 @@ QPlainTextEdit *Tgrupf::metinAlani()
 void Tgrupf::metinAlaniniKur()
 {
     Memo1 = adlandir(new QPlainTextEdit(this), QStringLiteral("Memo1"));
-    Memo1->stackUnder(StatusBar1); // where it would lie had it been built with the rest
     Memo1->setGeometry(metinAlaniYeri);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setFont(yaziTipi(msSansSerif, 11, true));
@@ -106,6 +105,10 @@ void Tgrupf::metinAlaniniKur()
 
     Memo1->setAccessibleName(StaticText2->text().trimmed());
     StaticText2->setBuddy(Memo1);
+    // The status bar stays the last of the window's children, as if the area
+    // and its paragraphs' stand-ins had been built before it: a screen reader
+    // meets them in the same order.
+    StatusBar1->raise();
 }
 
 void Tgrupf::sinifGoster(const QString &sinifAdi)

@@ -38,6 +38,7 @@ private slots:
     void ayrintiDugmesi();
     void kapatKlavyeyle_data();
     void kapatKlavyeyle();
+    void okumaSirasi();
 
     void pencereYigini();
 };
@@ -328,6 +329,26 @@ void TestGrupf::kapatKlavyeyle()
     QCOMPARE(odak, grupf->ToolButton1);
     QVERIFY2(isaretli, "no focus mark on Kapat");
     QVERIFY2(!acikKaldi, "the key did not close the class window");
+}
+
+// A screen reader meets the window's parts as they are seen, top to bottom;
+// the stand-ins that read the text's paragraphs come with the text area.
+void TestGrupf::okumaSirasi()
+{
+    QStringList sira;
+    ModalGozcu gozcu;
+    gozcu.acikken = [&](QDialog *p) {
+        QAccessibleInterface *pencere = QAccessible::queryAccessibleInterface(p);
+        for (int i = 0; i < pencere->childCount(); ++i) {
+            QAccessibleInterface *parca = pencere->child(i);
+            const QString ad = parca->object()->objectName();
+            sira << (parca->role() == QAccessible::Paragraph ? QStringLiteral("paragraph") : ad);
+        }
+    };
+    grupf->sinifGoster(QStringLiteral("Halojenler"));
+    QCOMPARE(sira,
+             QStringList({"Panel1", "ToolBar1", "StaticText1", "Label1", "StaticText2", "Memo1", "paragraph",
+                          "paragraph", "StatusBar1"}));
 }
 
 void TestGrupf::pencereYigini()
