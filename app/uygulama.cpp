@@ -14,7 +14,6 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QProxyStyle>
-#include <QResource>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QToolTip>
@@ -74,16 +73,17 @@ protected:
 // those bytes where they lie: nothing is decoded, nothing copied.
 QPixmap hamResim(const QString &kaynakAdi)
 {
-    const QResource kaynak(kaynakAdi);
+    const QByteArray veri = yerindekiKaynak(kaynakAdi);
     constexpr qint64 baslikBoyu = 3 * sizeof(quint32);
-    if (!kaynak.isValid() || kaynak.compressionAlgorithm() != QResource::NoCompression || kaynak.size() < baslikBoyu)
+    if (veri.size() < baslikBoyu)
         return {};
     std::array<quint32, 3> sayilar;
-    std::memcpy(sayilar.data(), kaynak.data(), baslikBoyu);
+    std::memcpy(sayilar.data(), veri.constData(), baslikBoyu);
     const auto [en, boy, bicim] = sayilar;
-    if (kaynak.size() != baslikBoyu + qint64(en) * boy * 4)
+    if (veri.size() != baslikBoyu + qint64(en) * boy * 4)
         return {};
-    const QImage resim(kaynak.data() + baslikBoyu, int(en), int(boy), QImage::Format(bicim));
+    const QImage resim(reinterpret_cast<const uchar *>(veri.constData()) + baslikBoyu, int(en), int(boy),
+                       QImage::Format(bicim));
     // A QImage wants its rows on 32-bit boundaries, which resources do not promise.
     const bool hizali = reinterpret_cast<quintptr>(resim.constBits()) % alignof(quint32) == 0;
     return QPixmap::fromImage(hizali ? resim : resim.copy());

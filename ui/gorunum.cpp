@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QWidget>
 
 #include <algorithm>
@@ -101,6 +102,14 @@ bool yaziTipiKurulu()
 {
     // Without any face Qt draws with a stand-in that belongs to no family.
     return !QFontInfo(QApplication::font()).family().isEmpty();
+}
+
+QByteArray yerindekiKaynak(const QString &ad)
+{
+    const QResource kaynak(ad);
+    if (!kaynak.isValid() || kaynak.compressionAlgorithm() != QResource::NoCompression || kaynak.size() == 0)
+        return {};
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(kaynak.data()), kaynak.size());
 }
 
 QPixmap varlikResmi(const QString &dosya)

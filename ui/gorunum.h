@@ -48,8 +48,14 @@ QFont sigenYaziTipi(const QFont &yazi, const QString &metin, QSize kutu);
 // an empty box. Costs no more than the first text drawn would.
 bool yaziTipiKurulu();
 
+class QByteArray;
 class QIcon;
 class QPixmap;
+
+// The bytes of a resource stored uncompressed, where they lie in the program
+// (they live as long as it does, and nothing is copied); null for any other
+// resource or file.
+QByteArray yerindekiKaynak(const QString &ad);
 
 // One picture file of the assets (".xpm" or ".png"); an "@2x" file comes
 // with a device pixel ratio of 2.

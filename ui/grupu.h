@@ -46,10 +46,9 @@ protected:
 
 private:
     void metinAlaniniKur();
+    void ToolButton1Click();
 
     QPlainTextEdit *Memo1 = nullptr;
-
-    void ToolButton1Click();
 };
 
 extern Tgrupf *grupf;

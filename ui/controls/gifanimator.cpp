@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/gifanimator.h"
 
+#include "ui/gorunum.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
-#include <QResource>
 #include <QTimerEvent>
 
 #include <algorithm>
@@ -152,13 +153,10 @@ bool tumuOpak(const QImage &resim)
     return true;
 }
 
-// A resource stored uncompressed is used where it lies in the program, and
-// not copied: it lives as long as the program does.
 QByteArray dosyaIcerigi(const QString &dosya)
 {
-    const QResource kaynak(dosya);
-    if (kaynak.isValid() && kaynak.compressionAlgorithm() == QResource::NoCompression && kaynak.size() > 0)
-        return QByteArray::fromRawData(reinterpret_cast<const char *>(kaynak.data()), kaynak.size());
+    if (const QByteArray yerinde = yerindekiKaynak(dosya); !yerinde.isNull())
+        return yerinde;
     QFile f(dosya);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
