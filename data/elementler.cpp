@@ -401,3 +401,49 @@ const std::array<ElementKaydi, elementSayisi> &ElementTablosu::kayitlar()
 }
 
 const ElementTablosu elementler;
+
+namespace {
+
+Sayisal sayisal(const Olcu &olcu)
+{
+    if (olcu.durum != Durum::Var)
+        return {};
+    return {OlcuTuru::Olculmus, std::strtod(olcu.deger, nullptr)};
+}
+
+// The year of a discovery text that begins with one ("1766", "1250 dolayı");
+// every other text is of an element known since antiquity.
+int yil(std::string_view tarih)
+{
+    int yil = 0;
+    size_t i = 0;
+    for (; i < tarih.size() && tarih[i] >= '0' && tarih[i] <= '9'; ++i)
+        yil = yil * 10 + (tarih[i] - '0');
+    return i > 0 ? yil : antikCag;
+}
+
+std::array<ElementSayilari, elementSayisi> sayilariYaz()
+{
+    std::array<ElementSayilari, elementSayisi> sayilar;
+    for (int n = 1; n <= elementSayisi; ++n) {
+        const HamKayit &ham = hamTablo[n - 1];
+        ElementSayilari &s = sayilar[static_cast<std::size_t>(n - 1)];
+        s.kutleNumarasi = !ham.yigin.ortalama;
+        s.atomKutlesi = {OlcuTuru::Olculmus,
+                         s.kutleNumarasi ? double(ham.yigin.kutleNumarasi) : std::strtod(ham.yigin.ortalama, nullptr)};
+        s.sublimlesir = ham.erime.durum == Durum::Sublimlesir;
+        s.erime = sayisal(ham.erime);
+        s.kaynama = sayisal(ham.kaynama);
+        s.yogunluk = sayisal(ham.yogunluk);
+        s.bulunusYili = yil(ham.tarih);
+    }
+    return sayilar;
+}
+
+} // namespace
+
+const ElementSayilari &elementSayilari(int atomNo)
+{
+    static const std::array<ElementSayilari, elementSayisi> tablo = sayilariYaz();
+    return tablo[static_cast<std::size_t>(atomNo - 1)];
+}

@@ -43,3 +43,29 @@ private:
 };
 
 extern const ElementTablosu elementler;
+
+// The card's figures as numbers, for the views that compare elements: the
+// same figures the card shows, from the same source table.
+enum class OlcuTuru { Olculmus, Tahmini, Bilinmiyor };
+
+struct Sayisal {
+    OlcuTuru tur = OlcuTuru::Bilinmiyor;
+    double deger = 0; // only where tur is not Bilinmiyor
+
+    bool biliniyor() const { return tur != OlcuTuru::Bilinmiyor; }
+};
+
+struct ElementSayilari {
+    Sayisal atomKutlesi;        // akb: the standard atomic weight, or a mass number
+    bool kutleNumarasi = false; // atomKutlesi is the mass number of the longest-lived isotope
+    Sayisal erime;              // °C at 1 atm; unknown where the element sublimes
+    Sayisal kaynama;            // °C at 1 atm; the sublimation point where it sublimes
+    bool sublimlesir = false;   // turns from solid to gas at 1 atm without melting
+    Sayisal yogunluk;           // g/cm³, also for the gases
+    int bulunusYili = 0;        // the year of recognition; antikCag: known since antiquity
+};
+
+inline constexpr int antikCag = -10000;
+
+// The figures of element n, 1 <= n <= elementSayisi.
+const ElementSayilari &elementSayilari(int atomNo);
