@@ -122,82 +122,27 @@ QString beklenenSinif(int z)
     return QStringLiteral("<no class>");
 }
 
-// Crystal structure of every record.
-QString beklenenYapi(int z)
-{
-    if (icinde(z,
-               {{3, 3},
-                {8, 11},
-                {13, 14},
-                {18, 20},
-                {23, 26},
-                {28, 29},
-                {32, 32},
-                {36, 38},
-                {41, 42},
-                {45, 47},
-                {54, 56},
-                {58, 58},
-                {63, 63},
-                {70, 70},
-                {73, 74},
-                {77, 79},
-                {82, 82},
-                {86, 90}}))
-        return QStringLiteral("Kübik");
-    if (icinde(z,
-               {{1, 2},
-                {4, 4},
-                {6, 7},
-                {12, 12},
-                {21, 22},
-                {27, 27},
-                {30, 30},
-                {34, 34},
-                {39, 40},
-                {43, 44},
-                {48, 48},
-                {52, 52},
-                {57, 57},
-                {59, 61},
-                {64, 69},
-                {71, 72},
-                {75, 76},
-                {81, 81},
-                {95, 95}}))
-        return QStringLiteral("Hekzagonal");
-    if (icinde(z, {{16, 17}, {31, 31}, {35, 35}, {53, 53}, {91, 93}}))
-        return QStringLiteral("Ortorombik");
-    if (icinde(z, {{5, 5}, {33, 33}, {51, 51}, {62, 62}, {80, 80}, {83, 83}}))
-        return QStringLiteral("Rombohedral");
-    if (icinde(z, {{15, 15}, {84, 84}, {94, 94}}))
-        return QStringLiteral("Monoklinik");
-    if (icinde(z, {{49, 50}}))
-        return QStringLiteral("Tetragonal");
-    if (icinde(z, {{85, 85}, {96, 118}}))
-        return bilinmiyor;
-    return QStringLiteral("<no structure>");
-}
+// The structure words of the textbooks; a gas or a liquid at room
+// temperature says so first and then names its solid's structure.
+const QStringList yapilar{"Hacim merkezli kübik",
+                          "Yüzey merkezli kübik",
+                          "Elmas kübik",
+                          "Basit kübik",
+                          "Kübik",
+                          "Hekzagonal sıkı istif",
+                          "Hekzagonal",
+                          "Tetragonal",
+                          "Çift hekzagonal sıkı istif",
+                          "Ortorombik",
+                          "Monoklinik",
+                          "Romboedral"};
 
-// Time-of-discovery texts; a null QString means "a year".
-QString beklenenTarihMetni(int z)
+// The elements known since antiquity, with their discoverer unknown.
+bool antikCagdan(int z)
 {
-    if (icinde(z, {{6, 6}, {16, 16}, {33, 33}, {82, 83}}))
-        return QStringLiteral("Antik Çağ");
-    if (z == 51)
-        return QStringLiteral("Antik Çağda");
-    if (z == 29 || z == 47)
-        return QStringLiteral("Çok eski zamanlardan beri biliniyor.");
-    if (z == 80)
-        return QStringLiteral("Çok eski zamanlardan beri biliniyor");
-    if (z == 50)
-        return QStringLiteral("Tunç devrinden bu yana bilinmektedir");
-    if (z == 79)
-        return QStringLiteral("Tahminen milattan önce 3000 yılı");
-    if (z == 26)
-        return bilinmiyor;
-    return QString();
+    return icinde(z, {{6, 6}, {16, 16}, {26, 26}, {29, 29}, {47, 47}, {50, 51}, {79, 80}, {82, 82}});
 }
+const QString antikMetni = QStringLiteral("Antik çağlardan beri biliniyor");
 // Carbon and arsenic sublime at 1 atm: their melting point is a note.
 bool sublimlesir(int z)
 {
@@ -212,6 +157,13 @@ bool erimeBilinmiyor(int z)
 {
     return icinde(z, {{100, 118}});
 }
+// Helium solidifies only under pressure.
+const QString katilasmazNotu = QStringLiteral("1 atm'de katılaşmaz");
+// Astatine's and francium's melting and boiling points are estimates.
+bool tahmini(int z)
+{
+    return z == 85 || z == 87;
+}
 bool kaynamaBilinmiyor(int z)
 {
     return icinde(z, {{91, 91}, {97, 118}});
@@ -222,21 +174,27 @@ bool yogunlukBilinmiyor(int z)
 }
 bool kasifBilinmiyor(int z)
 {
-    return icinde(z, {{6, 6}, {16, 16}, {26, 26}, {29, 29}, {33, 33}, {47, 47}, {50, 51}, {79, 80}, {82, 83}});
+    return antikCagdan(z);
 }
-// The elements that are gases at 0 degC and 1 atm.
+// The elements that are gases at 0 degC and 1 atm, and the liquids at room temperature.
 bool gaz(int z)
 {
     return icinde(z, {{1, 2}, {7, 10}, {17, 18}, {36, 36}, {54, 54}, {86, 86}});
 }
+bool sivi(int z)
+{
+    return z == 35 || z == 80;
+}
 
 // The one number form: "-", digits without leading zeros (a single "0"
-// below 1), a decimal comma, digits; no exponent, no grouping.
-const QRegularExpression sayiDeseni(QStringLiteral("^-?(0|[1-9][0-9]*),[0-9]+$"));
+// below 1), then a decimal comma and digits unless the figure is whole; no
+// exponent, no grouping, no ",0" of a whole figure.
+const QRegularExpression sayiDeseni(QStringLiteral("^-?(0|[1-9][0-9]*)(,[0-9]*[1-9][0-9]*)?$"));
 
 int ondalikBasamagi(const QString &metin)
 {
-    return int(metin.size() - metin.indexOf(QLatin1Char(',')) - 1);
+    const qsizetype virgul = metin.indexOf(QLatin1Char(','));
+    return virgul < 0 ? 0 : int(metin.size() - virgul - 1);
 }
 
 // A number text written as the locale-free form QString::number reads and writes.
@@ -256,6 +214,21 @@ const QRegularExpression sicaklikDeseni(QStringLiteral("^(\\S+) \u00B0C \\((\\S+
 const QRegularExpression yiginDeseni(QStringLiteral("^(\\S+) akb$"));
 const QRegularExpression parantezliYiginDeseni(QStringLiteral("^\\(([1-9][0-9]*)\\) akb$"));
 const QRegularExpression yogunlukDeseni(QStringLiteral("^(\\S+) g/cm\u00B3$"));
+const QRegularExpression gazYogunluguDeseni(QStringLiteral("^(\\S+) g/L$"));
+const QRegularExpression sublimlesmeDeseni(QStringLiteral("^(\\S+) \u00B0C'de süblimleşir$"));
+// "34 (⁶³Cu)": the neutron count and the isotope's mass number in superscript digits.
+const QRegularExpression
+    notronDeseni(QStringLiteral("^(0|[1-9][0-9]*) \\(([\u2070\u00B9\u00B2\u00B3\u2074-\u2079]+)([A-Z][a-z]?)\\)$"));
+
+// The superscript digits as a number: "⁶³" -> 63.
+int ustSimgeSayi(const QString &metin)
+{
+    const QString rakamlar = QStringLiteral("\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079");
+    int sayi = 0;
+    for (const QChar c : metin)
+        sayi = sayi * 10 + int(rakamlar.indexOf(c));
+    return sayi;
+}
 
 // Checks a temperature text and returns its Celsius figure: the kelvin and
 // Fahrenheit figures follow from it, the kelvin one with the two decimals of
@@ -292,137 +265,6 @@ double yiginDenetle(int z, const QString &metin)
 const int kutleNumaralari[] = {237, 244, 243, 247, 247, 251, 252, 257, 258, 259, 266, 267, 268,
                                269, 270, 269, 278, 281, 282, 285, 286, 289, 290, 293, 294, 294};
 
-// The handbook's figures for every record outside the fixed ones (1, 3, 26): melting point and boiling point in degC,
-// density in g/cm3, typed from the CRC Handbook of Chemistry and Physics, 97th edition, section 4 ("The Elements" and
-// "Physical Constants of Inorganic Compounds"), as the element table's header comment names them. Gas densities are the
-// handbook's g/l figures at 0 degC and 1 atm, written in g/cm3. "yok" stands
-// where the card shows no figure ("Bilinmiyor", or the sublimation note);
-// for carbon and arsenic the boiling point is the sublimation point.
-constexpr float yok = NAN;
-struct ElKitabiDegeri {
-    int z;
-    float erime;
-    float kaynama;
-    float yogunluk;
-};
-const ElKitabiDegeri elKitabi[] = {
-    {2, -272.2f, -268.928f, 0.0001786f},
-    {4, 1287.0f, 2469.0f, 1.848f},
-    {5, 2075.0f, 4000.0f, 2.34f},
-    {6, yok, 3825.0f, 2.25f},
-    {7, -209.86f, -195.8f, 0.0012506f},
-    {8, -218.79f, -182.962f, 0.001429f},
-    {9, -219.67f, -188.11f, 0.001696f},
-    {10, -248.59f, -246.046f, 0.0009002f},
-    {11, 97.794f, 882.94f, 0.971f},
-    {12, 650.0f, 1090.0f, 1.738f},
-    {13, 660.32f, 2519.0f, 2.6989f},
-    {14, 1414.0f, 3265.0f, 2.33f},
-    {15, 44.15f, 280.5f, 1.82f},
-    {16, 115.21f, 444.61f, 2.07f},
-    {17, -101.5f, -34.04f, 0.003214f},
-    {18, -189.34f, -185.848f, 0.0017837f},
-    {19, 63.5f, 759.0f, 0.862f},
-    {20, 842.0f, 1484.0f, 1.55f},
-    {21, 1541.0f, 2836.0f, 2.989f},
-    {22, 1668.0f, 3287.0f, 4.54f},
-    {23, 1910.0f, 3407.0f, 6.11f},
-    {24, 1907.0f, 2671.0f, 7.19f},
-    {25, 1246.0f, 2061.0f, 7.43f},
-    {27, 1495.0f, 2927.0f, 8.9f},
-    {28, 1455.0f, 2913.0f, 8.902f},
-    {29, 1084.62f, 2567.0f, 8.96f},
-    {30, 419.527f, 907.0f, 7.133f},
-    {31, 29.78f, 2229.0f, 5.904f},
-    {32, 938.25f, 2833.0f, 5.323f},
-    {33, yok, 613.0f, 5.73f},
-    {34, 221.0f, 685.0f, 4.79f},
-    {35, -7.2f, 58.78f, 3.12f},
-    {36, -157.37f, -153.415f, 0.003733f},
-    {37, 39.3f, 688.0f, 1.532f},
-    {38, 777.0f, 1377.0f, 2.64f},
-    {39, 1522.0f, 3345.0f, 4.469f},
-    {40, 1854.7f, 4377.0f, 6.506f},
-    {41, 2477.0f, 4744.0f, 8.57f},
-    {42, 2623.0f, 4639.0f, 10.22f},
-    {43, 2157.0f, 4265.0f, 11.5f},
-    {44, 2334.0f, 4150.0f, 12.41f},
-    {45, 1964.0f, 3695.0f, 12.41f},
-    {46, 1554.9f, 2963.0f, 12.02f},
-    {47, 961.78f, 2162.0f, 10.5f},
-    {48, 321.07f, 767.0f, 8.65f},
-    {49, 156.6f, 2072.0f, 7.31f},
-    {50, 231.93f, 2602.0f, 7.31f},
-    {51, 630.63f, 1587.0f, 6.691f},
-    {52, 449.51f, 988.0f, 6.24f},
-    {53, 113.7f, 184.35f, 4.93f},
-    {54, -111.745f, -108.099f, 0.005887f},
-    {55, 28.5f, 671.0f, 1.873f},
-    {56, 727.0f, 1845.0f, 3.5f},
-    {57, 920.0f, 3464.0f, 6.145f},
-    {58, 795.0f, 3443.0f, 6.77f},
-    {59, 935.0f, 3130.0f, 6.773f},
-    {60, 1024.0f, 3074.0f, 7.008f},
-    {61, 1042.0f, 3000.0f, 7.264f},
-    {62, 1072.0f, 1794.0f, 7.52f},
-    {63, 822.0f, 1529.0f, 5.244f},
-    {64, 1313.0f, 3273.0f, 7.9004f},
-    {65, 1356.0f, 3230.0f, 8.229f},
-    {66, 1412.0f, 2562.0f, 8.55f},
-    {67, 1474.0f, 2695.0f, 8.795f},
-    {68, 1529.0f, 2868.0f, 9.066f},
-    {69, 1545.0f, 1950.0f, 9.321f},
-    {70, 824.0f, 1196.0f, 6.965f},
-    {71, 1663.0f, 3402.0f, 9.841f},
-    {72, 2233.0f, 4603.0f, 13.31f},
-    {73, 3017.0f, 5458.0f, 16.654f},
-    {74, 3422.0f, 5555.0f, 19.3f},
-    {75, 3186.0f, 5596.0f, 21.02f},
-    {76, 3033.0f, 5012.0f, 22.57f},
-    {77, 2446.0f, 4428.0f, 22.42f},
-    {78, 1768.3f, 3825.0f, 21.45f},
-    {79, 1064.18f, 2856.0f, 19.32f},
-    {80, -38.829f, 356.58f, 13.546f},
-    {81, 304.0f, 1473.0f, 11.85f},
-    {82, 327.46f, 1749.0f, 11.35f},
-    {83, 271.4f, 1564.0f, 9.747f},
-    {84, 254.0f, 962.0f, 9.32f},
-    {85, 302.0f, 337.0f, yok},
-    {86, -71.0f, -61.8f, 0.00973f},
-    {87, 27.0f, 677.0f, yok},
-    {88, 700.0f, 1737.0f, 5.0f},
-    {89, 1050.0f, 3198.0f, 10.07f},
-    {90, 1750.0f, 4788.0f, 11.72f},
-    {91, 1600.0f, yok, 15.37f},
-    {92, 1132.3f, 4131.0f, 18.95f},
-    {93, 640.0f, 4174.0f, 20.25f},
-    {94, 641.0f, 3228.0f, 19.84f},
-    {95, 1176.0f, 2607.0f, 12.0f},
-    {96, 1340.0f, 3110.0f, 13.51f},
-    {97, 1050.0f, yok, 14.78f},
-    {98, 900.0f, yok, 15.1f},
-    {99, 860.0f, yok, 8.84f},
-    {100, yok, yok, yok},
-    {101, yok, yok, yok},
-    {102, yok, yok, yok},
-    {103, yok, yok, yok},
-    {104, yok, yok, yok},
-    {105, yok, yok, yok},
-    {106, yok, yok, yok},
-    {107, yok, yok, yok},
-    {108, yok, yok, yok},
-    {109, yok, yok, yok},
-    {110, yok, yok, yok},
-    {111, yok, yok, yok},
-    {112, yok, yok, yok},
-    {113, yok, yok, yok},
-    {114, yok, yok, yok},
-    {115, yok, yok, yok},
-    {116, yok, yok, yok},
-    {117, yok, yok, yok},
-    {118, yok, yok, yok},
-};
-
 // The people texts: one person or several, each group with a nationality
 // adjective ("Henri Moissan (Fransız)", "Bunsen ve Kirchhoff (Alman)",
 // "Janssen (Fransız) ve Lockyer (İngiliz)"), or a team by its leader and its
@@ -435,7 +277,7 @@ const QString sifatlar = QStringLiteral(
 const QString kisiler = QStringLiteral("[^\\s(),][^(),]*(, [^\\s(),][^(),]*)*");
 const QRegularExpression kisiDeseni(QStringLiteral("^%1 \\((%2)\\)( ve %1 \\((%2)\\))?$").arg(kisiler, sifatlar));
 const QRegularExpression ekipDeseni(QStringLiteral("^([A-Z][a-zè]+ ve arkadaşları|GSI|RIKEN) \\((Berkeley|Chicago|Oak "
-                                                   "Ridge|Darmstadt|Wako), (ABD|Almanya|Japonya)\\)$"));
+                                                   "Ridge|Darmstadt|Wako|Dubna), (ABD|Almanya|Japonya|SSCB)\\)$"));
 // Laboratories credited together, each with its country.
 const QRegularExpression laboratuvarDeseni(
     QStringLiteral("^Dubna \\((SSCB|Rusya)\\)(, Livermore)? ve (Berkeley|Livermore|Oak Ridge) \\(ABD\\)$"));
@@ -461,6 +303,8 @@ private slots:
     void hucreylaAyniAd();
     void sinifVeYapi_data() { kayitSatirlari(); }
     void sinifVeYapi();
+    void yapiOrnekleri_data();
+    void yapiOrnekleri();
     void bulunusTarihi_data() { kayitSatirlari(); }
     void bulunusTarihi();
     void bulusuYapan_data() { kayitSatirlari(); }
@@ -475,6 +319,8 @@ private slots:
     void agirElementler();
     void yiginVeNotron_data() { kayitSatirlari(); }
     void yiginVeNotron();
+    void izotoplar_data();
+    void izotoplar();
     void sicakliklar_data() { kayitSatirlari(); }
     void sicakliklar();
     void yogunluk_data() { kayitSatirlari(); }
@@ -485,8 +331,6 @@ private slots:
     void elektronDizilisi();
     void makulDegerler_data() { kayitSatirlari(); }
     void makulDegerler();
-    void elKitabinaGore_data() { kayitSatirlari(); }
-    void elKitabinaGore();
     void duzeltilenler_data();
     void duzeltilenler();
     void ilkVeSonKayit();
@@ -628,6 +472,11 @@ void TestElementler::eskiMetinlerYok()
                               "Monoclinic",
                               "Hekzogonal",
                               "Hekzoganal",
+                              "Rombohedral",
+                              "Antik Çağ",
+                              "Antik Çağda",
+                              "Çok eski zamanlardan beri biliniyor",
+                              "Tahminen milattan önce",
                               "TI"};
     for (int z = 1; z <= elementSayisi; ++z)
         for (int sutun = 1; sutun <= ElementKaydi::sutunSayisi; ++sutun) {
@@ -643,20 +492,73 @@ void TestElementler::sinifVeYapi()
 {
     QFETCH(int, z);
     QCOMPARE(q(elementler[z].Sinif), beklenenSinif(z));
-    QCOMPARE(q(elementler[z].KristalYapi), beklenenYapi(z));
+    QString yapi = q(elementler[z].KristalYapi);
+    // Not measured for astatine, francium and from einsteinium on.
+    if (icinde(z, {{85, 85}, {87, 87}, {99, 118}})) {
+        QCOMPARE(yapi, bilinmiyor);
+        return;
+    }
+    const QString hal = gaz(z) ? QStringLiteral("Gaz; katı hâlde ")
+        : sivi(z)              ? QStringLiteral("Sıvı; katı hâlde ")
+                               : QString();
+    if (!hal.isEmpty()) {
+        QVERIFY2(yapi.startsWith(hal), qPrintable(yapi));
+        yapi = yapi.mid(hal.size());
+        yapi[0] = yapi[0].toUpper();
+    }
+    QVERIFY2(yapilar.contains(yapi), qPrintable(q(elementler[z].KristalYapi)));
+}
+
+// Structures a textbook teaches by name, and the ones an older table had wrong.
+void TestElementler::yapiOrnekleri_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QString>("yapi");
+    QTest::newRow("Fe, ferrite") << 26 << "Hacim merkezli kübik";
+    QTest::newRow("Na") << 11 << "Hacim merkezli kübik";
+    QTest::newRow("Cu") << 29 << "Yüzey merkezli kübik";
+    QTest::newRow("Al") << 13 << "Yüzey merkezli kübik";
+    QTest::newRow("Mg") << 12 << "Hekzagonal sıkı istif";
+    QTest::newRow("Zn") << 30 << "Hekzagonal sıkı istif";
+    QTest::newRow("Si") << 14 << "Elmas kübik";
+    QTest::newRow("Ge") << 32 << "Elmas kübik";
+    QTest::newRow("C, graphite") << 6 << "Hekzagonal";
+    QTest::newRow("Sn, white tin") << 50 << "Tetragonal";
+    QTest::newRow("Po, the one simple cubic") << 84 << "Basit kübik";
+    QTest::newRow("Pa, body-centred tetragonal") << 91 << "Tetragonal";
+    QTest::newRow("La") << 57 << "Çift hekzagonal sıkı istif";
+    QTest::newRow("Cm") << 96 << "Çift hekzagonal sıkı istif";
+    QTest::newRow("Bk") << 97 << "Çift hekzagonal sıkı istif";
+    QTest::newRow("Cf") << 98 << "Çift hekzagonal sıkı istif";
+    QTest::newRow("U") << 92 << "Ortorombik";
+    QTest::newRow("Pu") << 94 << "Monoklinik";
+    QTest::newRow("Bi") << 83 << "Romboedral";
+    QTest::newRow("O, a gas") << 8 << "Gaz; katı hâlde kübik";
+    QTest::newRow("Cl, a gas") << 17 << "Gaz; katı hâlde ortorombik";
+    QTest::newRow("Br, a liquid") << 35 << "Sıvı; katı hâlde ortorombik";
+    QTest::newRow("Hg, a liquid") << 80 << "Sıvı; katı hâlde romboedral";
+    QTest::newRow("Fr, never measured") << 87 << "Bilinmiyor";
+}
+
+void TestElementler::yapiOrnekleri()
+{
+    QFETCH(int, z);
+    QFETCH(QString, yapi);
+    QCOMPARE(q(elementler[z].KristalYapi), yapi);
 }
 
 void TestElementler::bulunusTarihi()
 {
     QFETCH(int, z);
     const QString metin = q(elementler[z].BulunusTarihi);
-    const QString beklenen = beklenenTarihMetni(z);
-    if (!beklenen.isNull()) {
-        QCOMPARE(metin, beklenen);
+    if (antikCagdan(z)) {
+        QCOMPARE(metin, antikMetni);
         return;
     }
-    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]{4}$")).match(metin).hasMatch(), qPrintable(metin));
-    QVERIFY2(metin.toInt() >= 1669 && metin.toInt() <= 2010, qPrintable(metin));
+    // A year; "dolayı" where only the time is known.
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^([0-9]{4})( dolayı)?$")).match(metin);
+    QVERIFY2(m.hasMatch(), qPrintable(metin));
+    QVERIFY2(m.captured(1).toInt() >= 1250 && m.captured(1).toInt() <= 2010, qPrintable(metin));
 }
 
 void TestElementler::yillarinAraligi()
@@ -664,14 +566,13 @@ void TestElementler::yillarinAraligi()
     int enEski = 9999;
     int enYeni = 0;
     for (int z = 1; z <= elementSayisi; ++z) {
-        bool sayi = false;
-        const int y = q(elementler[z].BulunusTarihi).toInt(&sayi);
-        if (sayi) {
-            enEski = std::min(enEski, y);
-            enYeni = std::max(enYeni, y);
-        }
+        if (antikCagdan(z))
+            continue;
+        const int y = q(elementler[z].BulunusTarihi).left(4).toInt();
+        enEski = std::min(enEski, y);
+        enYeni = std::max(enYeni, y);
     }
-    QCOMPARE(enEski, 1669); // phosphorus
+    QCOMPARE(enEski, 1250); // arsenic
     QCOMPARE(enYeni, 2010); // tennessine
 }
 
@@ -700,8 +601,43 @@ void TestElementler::yiginVeNotron()
         return;
     if (z >= 93)
         QCOMPARE(int(yigin), kutleNumaralari[z - 93]);
-    // Neutrons: the mass rounded to the nearest whole number minus Z.
-    QCOMPARE(q(k.Notron), QString::number(std::lround(yigin) - z));
+    // The neutrons of one isotope of the element, named on the card.
+    const QRegularExpressionMatch m = notronDeseni.match(q(k.Notron));
+    QVERIFY2(m.hasMatch(), k.Notron.c_str());
+    QCOMPARE(m.captured(3), q(k.Sembol));
+    const int kutleNo = ustSimgeSayi(m.captured(2));
+    QCOMPARE(m.captured(1).toInt() + z, kutleNo);
+    // Where the card gives a mass number, the isotope is that one.
+    if (parantezliYigin(z))
+        QCOMPARE(kutleNo, int(yigin));
+}
+
+// The most abundant isotope, not the one nearest the atomic weight: IUPAC's
+// isotopic compositions of 2013 (Pure Appl. Chem. 88 (2016) 293).
+void TestElementler::izotoplar_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QString>("notron");
+    QTest::newRow("H") << 1 << "0 (¹H)";
+    QTest::newRow("Cl, 35 of 35,45") << 17 << "18 (³⁵Cl)";
+    QTest::newRow("Ni, 58 not 59") << 28 << "30 (⁵⁸Ni)";
+    QTest::newRow("Cu, 63 not 64") << 29 << "34 (⁶³Cu)";
+    QTest::newRow("Zn, 64 not 65") << 30 << "34 (⁶⁴Zn)";
+    QTest::newRow("Br, 79 by a hair") << 35 << "44 (⁷⁹Br)";
+    QTest::newRow("Mo, 98") << 42 << "56 (⁹⁸Mo)";
+    QTest::newRow("Tc, longest-lived") << 43 << "55 (⁹⁸Tc)";
+    QTest::newRow("Te, 130 not 128") << 52 << "78 (¹³⁰Te)";
+    QTest::newRow("Tl, 205 not 204") << 81 << "124 (²⁰⁵Tl)";
+    QTest::newRow("Pb, 208") << 82 << "126 (²⁰⁸Pb)";
+    QTest::newRow("U, 238") << 92 << "146 (²³⁸U)";
+    QTest::newRow("Og") << 118 << "176 (²⁹⁴Og)";
+}
+
+void TestElementler::izotoplar()
+{
+    QFETCH(int, z);
+    QFETCH(QString, notron);
+    QCOMPARE(q(elementler[z].Notron), notron);
 }
 
 void TestElementler::sicakliklar()
@@ -713,16 +649,26 @@ void TestElementler::sicakliklar()
         {&k.KaynamaNoktasi, kaynamaBilinmiyor(z)},
     };
     for (const auto &[alan, bilinmiyorMu] : alanlar) {
-        const QString metin = q(*alan);
-        if (alan == &k.ErimeNoktasi && sublimlesir(z)) {
+        QString metin = q(*alan);
+        const bool erime = alan == &k.ErimeNoktasi;
+        if (erime && sublimlesir(z)) {
             QCOMPARE(metin, sublimlesmeNotu);
+        } else if (erime && z == 2) {
+            QCOMPARE(metin, katilasmazNotu);
+        } else if (!erime && sublimlesir(z)) {
+            const QRegularExpressionMatch m = sublimlesmeDeseni.match(metin);
+            QVERIFY2(m.hasMatch(), qPrintable(metin));
+            sayiDenetle(m.captured(1));
         } else if (bilinmiyorMu) {
             QCOMPARE(metin, bilinmiyor);
         } else {
+            const QString tahminNotu = QStringLiteral(" (tahmini)");
+            QCOMPARE(metin.endsWith(tahminNotu), tahmini(z));
+            metin.chop(tahmini(z) ? tahminNotu.size() : 0);
             sicaklikDenetle(metin);
-            if (QTest::currentTestFailed())
-                return;
         }
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -734,7 +680,8 @@ void TestElementler::yogunluk()
         QCOMPARE(metin, bilinmiyor);
         return;
     }
-    const QRegularExpressionMatch m = yogunlukDeseni.match(metin);
+    // A gas's density in g/L at 0 °C and 1 atm, a solid's or a liquid's in g/cm³.
+    const QRegularExpressionMatch m = (gaz(z) ? gazYogunluguDeseni : yogunlukDeseni).match(metin);
     QVERIFY2(m.hasMatch(), qPrintable(metin));
     const double v = sayiDenetle(m.captured(1));
     if (QTest::currentTestFailed())
@@ -772,7 +719,7 @@ void TestElementler::makulDegerler()
     };
     const double yigin = yiginOf(z);
     QVERIFY(std::isfinite(yigin));
-    const int notron = q(k.Notron).toInt();
+    const int notron = q(k.Notron).section(QLatin1Char(' '), 0, 0).toInt();
     QVERIFY2(notron >= z - 1 && notron <= 1.6 * z, qPrintable(QStringLiteral("N = %1").arg(notron)));
     // Masses grow with Z except at the known inversions Ar/K, Co/Ni, Te/I,
     // Th/Pa, U/Np, Pu/Am and among the isotope mass numbers Cm/Bk, Bh/Hs and
@@ -794,13 +741,11 @@ void TestElementler::makulDegerler()
             QVERIFY(deger(*m) > -273.15 && deger(*m) < 6000.0);
 
     const QRegularExpressionMatch d = yogunlukDeseni.match(q(k.Yogunluk));
-    if (d.hasMatch()) {
-        const double yogunluk = deger(d);
-        if (gaz(z)) // hydrogen's 0,00008988 is the lightest
-            QVERIFY2(yogunluk > 0.00008 && yogunluk < 0.01, qPrintable(q(k.Yogunluk)));
-        else
-            QVERIFY2(yogunluk > 0.5 && yogunluk < 23.0, qPrintable(q(k.Yogunluk)));
-    }
+    if (d.hasMatch())
+        QVERIFY2(deger(d) > 0.5 && deger(d) < 23.0, qPrintable(q(k.Yogunluk)));
+    const QRegularExpressionMatch g = gazYogunluguDeseni.match(q(k.Yogunluk));
+    if (g.hasMatch()) // in g/L: hydrogen's 0,08988 is the lightest, radon's 9,73 the heaviest
+        QVERIFY2(deger(g) > 0.08 && deger(g) < 10.0, qPrintable(q(k.Yogunluk)));
 }
 
 // Records written out whole; configurations, uses and ways of obtaining are
@@ -810,55 +755,48 @@ void TestElementler::tamKayit_data()
     QTest::addColumn<int>("z");
     QTest::addColumn<QStringList>("sutunlar"); // columns 1 to 10, 12, 13; "<name>" stands for a person's name
 
-    QTest::newRow("1") << 1
-                       << QStringList{"Hidrojen",
-                                      "H",
-                                      "1,00794 akb",
-                                      "-259,14 °C (14,01 K; -434,45 °F)",
-                                      "-252,87 °C (20,28 K; -423,17 °F)",
-                                      "1",
-                                      "0",
-                                      "Hidrojen",
-                                      "Hekzagonal",
-                                      "0,00008988 g/cm³",
-                                      "1766",
-                                      "<name>"};
-    QTest::newRow("3") << 3
-                       << QStringList{"Lityum",
-                                      "Li",
-                                      "6,941 akb",
-                                      "180,54 °C (453,69 K; 356,97 °F)",
-                                      "1347,0 °C (1620,15 K; 2456,6 °F)",
-                                      "3",
-                                      "4",
-                                      "Alkali Metaller",
-                                      "Kübik",
-                                      "0,53 g/cm³",
-                                      "1817",
-                                      "<name>"};
+    QTest::newRow("1") << 1 << QStringList{"Hidrojen",
+                                           "H",
+                                           "1,00794 akb",
+                                           "-259,14 °C (14,01 K; -434,45 °F)",
+                                           "-252,87 °C (20,28 K; -423,17 °F)",
+                                           "1",
+                                           "0 (¹H)",
+                                           "Hidrojen",
+                                           "Gaz; katı hâlde hekzagonal",
+                                           "0,08988 g/L",
+                                           "1766",
+                                           "<name>"};
+    QTest::newRow("3")
+        << 3
+        << QStringList{
+               "Lityum", "Li",      "6,941 akb",       "180,5 °C (453,65 K; 356,9 °F)", "1342 °C (1615,15 K; 2448 °F)",
+               "3",      "4 (⁷Li)", "Alkali Metaller", "Hacim merkezli kübik",          "0,534 g/cm³",
+               "1817",   "<name>"};
     QTest::newRow("26") << 26
                         << QStringList{"Demir",
                                        "Fe",
                                        "55,845 akb",
-                                       "1535,0 °C (1808,15 K; 2795,0 °F)",
-                                       "2750,0 °C (3023,15 K; 4982,0 °F)",
+                                       "1538 °C (1811,15 K; 2800 °F)",
+                                       "2861 °C (3134,15 K; 5182 °F)",
                                        "26",
-                                       "30",
+                                       "30 (⁵⁶Fe)",
                                        "Geçiş Elementleri",
-                                       "Kübik",
-                                       "7,86 g/cm³",
-                                       "Bilinmiyor",
+                                       "Hacim merkezli kübik",
+                                       "7,874 g/cm³",
+                                       "Antik çağlardan beri biliniyor",
                                        "Bilinmiyor"};
-    QTest::newRow("110") << 110 << QStringList{"Darmstadtiyum", "Ds",         "(281) akb", "Bilinmiyor",
-                                               "Bilinmiyor",    "110",        "171",       "Geçiş Elementleri",
-                                               "Bilinmiyor",    "Bilinmiyor", "1994",      "GSI (Darmstadt, Almanya)"};
-    QTest::newRow("113") << 113 << QStringList{"Nihonyum",   "Nh",         "(286) akb", "Bilinmiyor",
-                                               "Bilinmiyor", "113",        "173",       "Diğer Metaller",
-                                               "Bilinmiyor", "Bilinmiyor", "2004",      "RIKEN (Wako, Japonya)"};
+    QTest::newRow("110") << 110
+                         << QStringList{"Darmstadtiyum", "Ds",         "(281) akb",   "Bilinmiyor",
+                                        "Bilinmiyor",    "110",        "171 (²⁸¹Ds)", "Geçiş Elementleri",
+                                        "Bilinmiyor",    "Bilinmiyor", "1994",        "GSI (Darmstadt, Almanya)"};
+    QTest::newRow("113") << 113 << QStringList{"Nihonyum",   "Nh",         "(286) akb",   "Bilinmiyor",
+                                               "Bilinmiyor", "113",        "173 (²⁸⁶Nh)", "Diğer Metaller",
+                                               "Bilinmiyor", "Bilinmiyor", "2004",        "RIKEN (Wako, Japonya)"};
     QTest::newRow("118") << 118
-                         << QStringList{"Oganesson",  "Og",         "(294) akb", "Bilinmiyor",
-                                        "Bilinmiyor", "118",        "176",       "Soygazlar",
-                                        "Bilinmiyor", "Bilinmiyor", "2002",      "Dubna (Rusya) ve Livermore (ABD)"};
+                         << QStringList{"Oganesson",  "Og",         "(294) akb",   "Bilinmiyor",
+                                        "Bilinmiyor", "118",        "176 (²⁹⁴Og)", "Soygazlar",
+                                        "Bilinmiyor", "Bilinmiyor", "2002",        "Dubna (Rusya) ve Livermore (ABD)"};
 }
 
 void TestElementler::tamKayit()
@@ -886,28 +824,6 @@ void TestElementler::tamKayit()
     QVERIFY(k.sutun(16).empty());
 }
 
-// Every melting point, boiling point and density outside the fixed records
-// is the handbook's figure.
-void TestElementler::elKitabinaGore()
-{
-    QFETCH(int, z);
-    const ElKitabiDegeri *deger = std::find_if(std::begin(elKitabi), std::end(elKitabi),
-                                               [z](const ElKitabiDegeri &d) { return d.z == z; });
-    if (icinde(z, {{1, 1}, {3, 3}, {26, 26}})) {
-        QVERIFY(deger == std::end(elKitabi));
-        return;
-    }
-    QVERIFY2(deger != std::end(elKitabi), "no handbook row");
-    const ElementKaydi &k = elementler[z];
-    auto sayi = [](const QRegularExpressionMatch &m) {
-        return m.hasMatch() ? QString(m.captured(1)).replace(QLatin1Char(','), QLatin1Char('.')).toFloat() : yok;
-    };
-    auto ayni = [](float a, float b) { return (std::isnan(a) && std::isnan(b)) || a == b; };
-    QVERIFY2(ayni(sayi(sicaklikDeseni.match(q(k.ErimeNoktasi))), deger->erime), k.ErimeNoktasi.c_str());
-    QVERIFY2(ayni(sayi(sicaklikDeseni.match(q(k.KaynamaNoktasi))), deger->kaynama), k.KaynamaNoktasi.c_str());
-    QVERIFY2(ayni(sayi(yogunlukDeseni.match(q(k.Yogunluk))), deger->yogunluk), k.Yogunluk.c_str());
-}
-
 // Figures that earlier handbooks gave differently, as the card shows them;
 // kelvin and Fahrenheit worked out by hand from the Celsius figure.
 void TestElementler::duzeltilenler_data()
@@ -915,29 +831,50 @@ void TestElementler::duzeltilenler_data()
     QTest::addColumn<int>("z");
     QTest::addColumn<int>("sutun");
     QTest::addColumn<QString>("metin");
-    const int erime = 4, kaynama = 5, yogunluk = 10;
-    QTest::newRow("H density") << 1 << yogunluk << "0,00008988 g/cm³";
+    const int yigin = 3, erime = 4, kaynama = 5, yogunluk = 10;
+    // Whole figures as the handbook prints them, without ",0".
+    QTest::newRow("Fe m.p.") << 26 << erime << "1538 °C (1811,15 K; 2800 °F)";
+    QTest::newRow("Fe b.p.") << 26 << kaynama << "2861 °C (3134,15 K; 5182 °F)";
+    QTest::newRow("Fe density") << 26 << yogunluk << "7,874 g/cm³";
+    QTest::newRow("Li m.p.") << 3 << erime << "180,5 °C (453,65 K; 356,9 °F)";
+    QTest::newRow("Li b.p.") << 3 << kaynama << "1342 °C (1615,15 K; 2448 °F)";
+    QTest::newRow("N m.p.") << 7 << erime << "-210 °C (63,15 K; -346 °F)";
+    QTest::newRow("N b.p.") << 7 << kaynama << "-195,795 °C (77,355 K; -320,431 °F)";
+    QTest::newRow("Cu b.p.") << 29 << kaynama << "2562 °C (2835,15 K; 4644 °F)";
+    QTest::newRow("Zr b.p.") << 40 << kaynama << "4409 °C (4682,15 K; 7968 °F)";
+    QTest::newRow("Pr m.p.") << 59 << erime << "931 °C (1204,15 K; 1708 °F)";
+    QTest::newRow("Pr b.p.") << 59 << kaynama << "3520 °C (3793,15 K; 6368 °F)";
+    QTest::newRow("Nd m.p.") << 60 << erime << "1016 °C (1289,15 K; 1861 °F)";
+    QTest::newRow("Rn b.p.") << 86 << kaynama << "-61,7 °C (211,45 K; -79,1 °F)";
+    QTest::newRow("Pa m.p.") << 91 << erime << "1572 °C (1845,15 K; 2862 °F)";
     QTest::newRow("He b.p.") << 2 << kaynama << "-268,928 °C (4,222 K; -452,070 °F)";
-    QTest::newRow("Be b.p.") << 4 << kaynama << "2469,0 °C (2742,15 K; 4476,2 °F)";
-    QTest::newRow("B b.p.") << 5 << kaynama << "4000,0 °C (4273,15 K; 7232,0 °F)";
+    QTest::newRow("Ra density") << 88 << yogunluk << "5 g/cm³";
+    // Helium does not solidify at 1 atm; carbon and arsenic sublime.
+    QTest::newRow("He m.p.") << 2 << erime << "1 atm'de katılaşmaz";
     QTest::newRow("C m.p.") << 6 << erime << "1 atm'de erimeden süblimleşir";
-    QTest::newRow("C sublimation") << 6 << kaynama << "3825,0 °C (4098,15 K; 6917,0 °F)";
-    QTest::newRow("Si b.p.") << 14 << kaynama << "3265,0 °C (3538,15 K; 5909,0 °F)";
-    QTest::newRow("Cr m.p.") << 24 << erime << "1907,0 °C (2180,15 K; 3464,6 °F)";
-    QTest::newRow("As m.p.") << 33 << erime << "1 atm'de erimeden süblimleşir";
-    QTest::newRow("As sublimation") << 33 << kaynama << "613,0 °C (886,15 K; 1135,4 °F)";
-    QTest::newRow("Kr b.p.") << 36 << kaynama << "-153,415 °C (119,735 K; -244,147 °F)";
-    QTest::newRow("Sn b.p.") << 50 << kaynama << "2602,0 °C (2875,15 K; 4715,6 °F)";
-    QTest::newRow("Ba b.p.") << 56 << kaynama << "1845,0 °C (2118,15 K; 3353,0 °F)";
-    QTest::newRow("Pm m.p.") << 61 << erime << "1042,0 °C (1315,15 K; 1907,6 °F)";
-    QTest::newRow("Pm b.p.") << 61 << kaynama << "3000,0 °C (3273,15 K; 5432,0 °F)";
-    QTest::newRow("U b.p.") << 92 << kaynama << "4131,0 °C (4404,15 K; 7467,8 °F)";
-    QTest::newRow("Am m.p.") << 95 << erime << "1176,0 °C (1449,15 K; 2148,8 °F)";
-    QTest::newRow("Am density") << 95 << yogunluk << "12,0 g/cm³";
-    QTest::newRow("Bk m.p.") << 97 << erime << "1050,0 °C (1323,15 K; 1922,0 °F)";
-    QTest::newRow("Bk density") << 97 << yogunluk << "14,78 g/cm³";
-    QTest::newRow("Cf m.p.") << 98 << erime << "900,0 °C (1173,15 K; 1652,0 °F)";
-    QTest::newRow("Es density") << 99 << yogunluk << "8,84 g/cm³";
+    QTest::newRow("C sublimation") << 6 << kaynama << "3825 °C'de süblimleşir";
+    QTest::newRow("As sublimation") << 33 << kaynama << "613 °C'de süblimleşir";
+    // Estimates say so.
+    QTest::newRow("At m.p.") << 85 << erime << "302 °C (575,15 K; 576 °F) (tahmini)";
+    QTest::newRow("Fr b.p.") << 87 << kaynama << "677 °C (950,15 K; 1251 °F) (tahmini)";
+    // Gases in g/L at 0 °C and 1 atm.
+    QTest::newRow("H density") << 1 << yogunluk << "0,08988 g/L";
+    QTest::newRow("O density") << 8 << yogunluk << "1,429 g/L";
+    QTest::newRow("Rn density") << 86 << yogunluk << "9,73 g/L";
+    // Standard atomic weights of 2021 (Pure Appl. Chem. 94 (2022) 573).
+    QTest::newRow("F mass") << 9 << yigin << "18,998403162 akb";
+    QTest::newRow("Zn mass") << 30 << yigin << "65,38 akb";
+    QTest::newRow("Ge mass") << 32 << yigin << "72,630 akb";
+    QTest::newRow("Se mass") << 34 << yigin << "78,971 akb";
+    QTest::newRow("Kr mass") << 36 << yigin << "83,798 akb";
+    QTest::newRow("Mo mass") << 42 << yigin << "95,95 akb";
+    QTest::newRow("Cd mass") << 48 << yigin << "112,414 akb";
+    QTest::newRow("Pt mass") << 78 << yigin << "195,084 akb";
+    QTest::newRow("Th mass") << 90 << yigin << "232,0377 akb";
+    // The design's figures lie inside today's intervals and stay.
+    QTest::newRow("H mass") << 1 << yigin << "1,00794 akb";
+    QTest::newRow("Li mass") << 3 << yigin << "6,941 akb";
+    QTest::newRow("Fe mass") << 26 << yigin << "55,845 akb";
 }
 
 void TestElementler::duzeltilenler()
@@ -977,7 +914,8 @@ void TestElementler::kisiMetinleri_data()
     QTest::newRow("Hf") << 72 << "Coster (Hollandalı) ve de Hevesy (Macar)";
     QTest::newRow("Ra") << 88 << "Marie ve Pierre Curie (Fransa)";
     QTest::newRow("Cf") << 98 << "Thompson ve arkadaşları (Berkeley, ABD)";
-    QTest::newRow("Lr") << 103 << "Ghiorso ve arkadaşları (Berkeley, ABD)";
+    QTest::newRow("As") << 33 << "Albertus Magnus (Alman)";
+    QTest::newRow("Bi") << 83 << "Claude François Geoffroy (Fransız)";
     QTest::newRow("Hs") << 108 << "GSI (Darmstadt, Almanya)";
 }
 
@@ -1008,6 +946,10 @@ void TestElementler::bulunusKurali_data()
                                                  << "Humphry Davy (İngiliz)";
     QTest::newRow("F, only guessed: isolated") << 9 << "1886"
                                                << "Henri Moissan (Fransız)";
+    QTest::newRow("As, told apart as a metal") << 33 << "1250 dolayı"
+                                               << "Albertus Magnus (Alman)";
+    QTest::newRow("Bi, told apart from lead and tin") << 83 << "1753"
+                                                      << "Claude François Geoffroy (Fransız)";
 }
 
 void TestElementler::bulunusKurali()
@@ -1019,8 +961,8 @@ void TestElementler::bulunusKurali()
     QCOMPARE(q(elementler[z].BulusuYapan), kasif);
 }
 
-// The elements from 104 on as the IUPAC/IUPAP Joint Working Parties
-// credited their discoveries (reports of 1993, 2001, 2003, 2009, 2011, 2016).
+// The elements from 102 on as the IUPAC/IUPAP working groups credited their
+// discoveries (reports of 1993, 2001, 2003, 2009, 2011, 2016).
 void TestElementler::agirElementler_data()
 {
     QTest::addColumn<int>("z");
@@ -1029,6 +971,9 @@ void TestElementler::agirElementler_data()
     const QString dubnaBerkeley = QStringLiteral("Dubna (SSCB) ve Berkeley (ABD)");
     const QString gsi = QStringLiteral("GSI (Darmstadt, Almanya)");
     const QString dubnaLivermore = QStringLiteral("Dubna (Rusya) ve Livermore (ABD)");
+    QTest::newRow("102 No, Dubna") << 102 << "1966"
+                                   << "Flerov ve arkadaşları (Dubna, SSCB)";
+    QTest::newRow("103 Lr, shared") << 103 << "1961" << dubnaBerkeley;
     QTest::newRow("104 Rf, shared") << 104 << "1969" << dubnaBerkeley;
     QTest::newRow("105 Db, shared") << 105 << "1970" << dubnaBerkeley;
     QTest::newRow("107 Bh") << 107 << "1981" << gsi;

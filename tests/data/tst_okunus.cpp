@@ -84,7 +84,8 @@ void TestOkunus::kartinSayilari()
         const ElementKaydi &kayit = elementler[n];
         QVERIFY2(s.atomKutlesi.biliniyor(), qPrintable(QString::number(n)));
         QCOMPARE(s.kutleNumarasi, kayit.AtomikYigin.front() == '(');
-        QCOMPARE(s.erime.biliniyor() || s.sublimlesir, kayit.ErimeNoktasi != "Bilinmiyor");
+        // Helium's melting point is the note that it does not solidify at 1 atm.
+        QCOMPARE(s.erime.biliniyor() || s.sublimlesir || n == 2, kayit.ErimeNoktasi != "Bilinmiyor");
         QCOMPARE(s.yogunluk.biliniyor(), kayit.Yogunluk != "Bilinmiyor");
         QVERIFY(s.bulunusYili == antikCag || (s.bulunusYili >= 1000 && s.bulunusYili <= 2026));
         if (s.erime.biliniyor() && s.kaynama.biliniyor())
@@ -96,6 +97,23 @@ void TestOkunus::kartinSayilari()
     QCOMPARE(elementSayilari(79).bulunusYili, antikCag);
     QCOMPARE(elementSayilari(118).atomKutlesi.deger, 294.0);
     QVERIFY(elementSayilari(118).kutleNumarasi);
+
+    // The sublimation point stands as the boiling point.
+    QCOMPARE(elementSayilari(6).kaynama.deger, 3825.0);
+    QVERIFY(elementSayilari(33).sublimlesir);
+    // Astatine's and francium's figures are estimates, not measurements.
+    for (const int n : {85, 87}) {
+        QCOMPARE(elementSayilari(n).erime.tur, OlcuTuru::Tahmini);
+        QCOMPARE(elementSayilari(n).kaynama.tur, OlcuTuru::Tahmini);
+    }
+    QCOMPARE(elementSayilari(26).erime.tur, OlcuTuru::Olculmus);
+    // The card writes a gas's density in g/L; the figure stays in g/cm³.
+    QCOMPARE(elementSayilari(1).yogunluk.deger, 0.00008988);
+    QCOMPARE(elementSayilari(26).yogunluk.deger, 7.874);
+    // A dated discovery text counts by its year, however it goes on.
+    QCOMPARE(elementSayilari(33).bulunusYili, 1250);
+    QCOMPARE(elementSayilari(83).bulunusYili, 1753);
+    QCOMPARE(elementSayilari(26).bulunusYili, antikCag);
 }
 
 QTEST_APPLESS_MAIN(TestOkunus)

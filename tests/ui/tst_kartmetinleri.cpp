@@ -214,7 +214,7 @@ void TestKartMetinleri::sayilarVirgullu()
         gorulen = {sabitf->Label11->text(), sabitf->Label4->text(), sabitf->Label5->text()};
     };
     sabitf->elementGoster(1);
-    QCOMPARE(gorulen, (QStringList{"0,00008988 g/cm³", "1,00794 akb", "-259,14 °C (14,01 K; -434,45 °F)"}));
+    QCOMPARE(gorulen, (QStringList{"0,08988 g/L", "1,00794 akb", "-259,14 °C (14,01 K; -434,45 °F)"}));
 }
 
 QTEST_MAIN(TestKartMetinleri)

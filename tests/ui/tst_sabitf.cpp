@@ -183,10 +183,12 @@ void TestSabitf::kesfedilmemisler()
     const QStringList metinler = kartiAc(n);
     QCOMPARE(metinler.size(), 16);
     QCOMPARE(metinler.mid(0, 4), (QStringList{QString::number(n), ad, sembol, yigin}));
-    QCOMPARE(metinler[4], QString("Bilinmiyor"));                        // melting point
-    QCOMPARE(metinler[6], QString::number(n));                           // protons and electrons
-    QCOMPARE(metinler[7], QString::number(yigin.mid(1, 3).toInt() - n)); // neutrons
-    QVERIFY(!metinler[8].isEmpty());                                     // a class
+    QCOMPARE(metinler[4], QString("Bilinmiyor")); // melting point
+    QCOMPARE(metinler[6], QString::number(n));    // protons and electrons
+    // neutrons, of the isotope whose mass number the card gives
+    QVERIFY2(metinler[7].startsWith(QString::number(yigin.mid(1, 3).toInt() - n) + QStringLiteral(" (")),
+             qPrintable(metinler[7]));
+    QVERIFY(!metinler[8].isEmpty()); // a class
     QCOMPARE(metinler[11], dizilis);
     QCOMPARE(metinler[14], QString("Yalnızca bilimsel araştırmalarda."));
     QCOMPARE(metinler[15], elde);
