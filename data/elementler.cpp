@@ -210,6 +210,7 @@ constexpr const char *ROM = "Romboedral";
 constexpr const char *MON = "Monoklinik";
 constexpr const char *TET = "Tetragonal";
 constexpr const char *GAZ_KUB = "Gaz; katı hâlde kübik";
+constexpr const char *GAZ_YMK = "Gaz; katı hâlde yüzey merkezli kübik";
 constexpr const char *GAZ_HEK = "Gaz; katı hâlde hekzagonal";
 constexpr const char *GAZ_ORT = "Gaz; katı hâlde ortorombik";
 constexpr const char *SIVI_ORT = "Sıvı; katı hâlde ortorombik";
@@ -246,7 +247,7 @@ constexpr HamKayit hamTablo[elementSayisi] = {
     /*   7 */ {A("14.00674"), D("-210"), D("-195.795"), G("1.2506"), AMT, GAZ_HEK, "1772", "Daniel Rutherford (İskoç)"},
     /*   8 */ {A("15.9994"), D("-218.79"), D("-182.962"), G("1.429"), AMT, GAZ_KUB, "1774", "Priestley (İngiliz) ve Scheele (İsveçli)"},
     /*   9 */ {A("18.998403162"), D("-219.67"), D("-188.11"), G("1.696"), HAL, GAZ_KUB, "1886", "Henri Moissan (Fransız)"},
-    /*  10 */ {A("20.1797"), D("-248.59"), D("-246.046"), G("0.9002"), SOY, GAZ_KUB, "1898", "Ramsay (İskoç) ve Travers (İngiliz)"},
+    /*  10 */ {A("20.1797"), D("-248.59"), D("-246.046"), G("0.9002"), SOY, GAZ_YMK, "1898", "Ramsay (İskoç) ve Travers (İngiliz)"},
     /*  11 */ {A("22.98976928"), D("97.794"), D("882.94"), D("0.971"), ALK, HMK, "1807", "Humphry Davy (İngiliz)"},
     /*  12 */ {A("24.305"), D("650"), D("1090"), D("1.738"), TAL, HSI, "1755", "Joseph Black (İskoç)"},
     /*  13 */ {A("26.9815384"), D("660.32"), D("2519"), D("2.6989"), DMT, YMK, "1825", "Hans Christian Ørsted (Danimarkalı)"},
@@ -254,7 +255,7 @@ constexpr HamKayit hamTablo[elementSayisi] = {
     /*  15 */ {A("30.973761998"), D("44.15"), D("280.5"), D("1.82"), AMT, KUB, "1669", "Hennig Brand (Alman)"},
     /*  16 */ {A("32.066"), D("115.21"), D("444.61"), D("2.07"), AMT, ORT, ANTIK, BILINMIYOR},
     /*  17 */ {A("35.4527"), D("-101.5"), D("-34.04"), G("3.214"), HAL, GAZ_ORT, "1774", "Carl Wilhelm Scheele (İsveçli)"},
-    /*  18 */ {A("39.948"), D("-189.34"), D("-185.848"), G("1.7837"), SOY, GAZ_KUB, "1894", "Rayleigh (İngiliz) ve Ramsay (İskoç)"},
+    /*  18 */ {A("39.948"), D("-189.34"), D("-185.848"), G("1.7837"), SOY, GAZ_YMK, "1894", "Rayleigh (İngiliz) ve Ramsay (İskoç)"},
     /*  19 */ {A("39.0983"), D("63.5"), D("759"), D("0.862"), ALK, HMK, "1807", "Humphry Davy (İngiliz)"},
     /*  20 */ {A("40.078"), D("842"), D("1484"), D("1.55"), TAL, YMK, "1808", "Humphry Davy (İngiliz)"},
     /*  21 */ {A("44.955907"), D("1541"), D("2836"), D("2.989"), GEC, HSI, "1879", "Lars Fredrik Nilson (İsveçli)"},
@@ -272,7 +273,7 @@ constexpr HamKayit hamTablo[elementSayisi] = {
     /*  33 */ {A("74.921595"), SUBLIMLESIR, SUB("613"), D("5.73"), YAR, ROM, "1250 dolayı", "Albertus Magnus (Alman)"},
     /*  34 */ {A("78.971"), D("221"), D("685"), D("4.79"), AMT, HEK, "1817", "Jöns Jacob Berzelius (İsveçli)"},
     /*  35 */ {A("79.904"), D("-7.2"), D("58.78"), D("3.12"), HAL, SIVI_ORT, "1826", "Antoine-Jérôme Balard (Fransız)"},
-    /*  36 */ {A("83.798"), D("-157.37"), D("-153.415"), G("3.733"), SOY, GAZ_KUB, "1898", "Ramsay (İskoç) ve Travers (İngiliz)"},
+    /*  36 */ {A("83.798"), D("-157.37"), D("-153.415"), G("3.733"), SOY, GAZ_YMK, "1898", "Ramsay (İskoç) ve Travers (İngiliz)"},
     /*  37 */ {A("85.4678"), D("39.3"), D("688"), D("1.532"), ALK, HMK, "1861", "Bunsen ve Kirchhoff (Alman)"},
     /*  38 */ {A("87.62"), D("777"), D("1377"), D("2.64"), TAL, YMK, "1790", "Adair Crawford (İrlandalı)"},
     /*  39 */ {A("88.905838"), D("1522"), D("3345"), D("4.469"), GEC, HSI, "1794", "Johan Gadolin (Fin)"},
@@ -290,7 +291,7 @@ constexpr HamKayit hamTablo[elementSayisi] = {
     /*  51 */ {A("121.760"), D("630.63"), D("1587"), D("6.691"), YAR, ROM, ANTIK, BILINMIYOR},
     /*  52 */ {A("127.60"), D("449.51"), D("988"), D("6.24"), YAR, HEK, "1782", "Franz Joseph Müller (Avusturyalı)"},
     /*  53 */ {A("126.90447"), D("113.7"), D("184.35"), D("4.93"), HAL, ORT, "1811", "Bernard Courtois (Fransız)"},
-    /*  54 */ {A("131.293"), D("-111.745"), D("-108.099"), G("5.887"), SOY, GAZ_KUB, "1898", "Ramsay (İskoç) ve Travers (İngiliz)"},
+    /*  54 */ {A("131.293"), D("-111.745"), D("-108.099"), G("5.887"), SOY, GAZ_YMK, "1898", "Ramsay (İskoç) ve Travers (İngiliz)"},
     /*  55 */ {A("132.90545196"), D("28.5"), D("671"), D("1.873"), ALK, HMK, "1860", "Bunsen ve Kirchhoff (Alman)"},
     /*  56 */ {A("137.327"), D("727"), D("1845"), D("3.5"), TAL, HMK, "1774", "Carl Wilhelm Scheele (İsveçli)"},
     /*  57 */ {A("138.90547"), D("920"), D("3464"), D("6.145"), LAN, CHSI, "1839", "Carl Gustaf Mosander (İsveçli)"},

@@ -20,6 +20,7 @@ test_packages=(
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca
     desktop-file-utils appstream dpkg-dev
     debhelper fakeroot lintian devscripts
+    bodr # a second data set the element table is checked against
 )
 bench_packages=(
     "${test_packages[@]}"
