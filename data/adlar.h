@@ -15,12 +15,14 @@
 // Turkish names: as TÜBİTAK's "Elementlerin Periyodik Tablosu" (Bilim ve
 // Teknik, 2017 edition, the first with all 118 names) prints them; where the
 // table had another form that Turkish chemistry books also use (Stronsiyum,
-// Teknesyum, Rutenyum, Rodyum, Palladyum, Tantal, Renyum), that form stays,
-// and the poster's "Kurçatovyum" and "Siborgiyum", "Metneryum" give way to
-// the IUPAC names Rutherfordiyum, Seaborgiyum, Meitneriyum. Cıva and astatin
-// as the Turkish Language Association's dictionary writes them (TDK, Güncel
-// Türkçe Sözlük); "Disprozyum" as Turkish chemistry texts write it (the
-// poster's "Disprosyum" keeps the English s).
+// Teknesyum, Rutenyum, Rodyum, Tantal, Renyum), that form stays, and the
+// poster's "Kurçatovyum" and "Siborgiyum", "Metneryum" give way to the IUPAC
+// names Rutherfordiyum, Seaborgiyum, Meitneriyum. Where the Turkish Language
+// Association's dictionary (TDK, Güncel Türkçe Sözlük) has a name in another
+// form, its spelling: Cıva, Astatin, Paladyum (not "Palladyum"), Lavrensiyum
+// (not "Lorentiyum", a form no Turkish source writes). "Disprozyum" as
+// Turkish chemistry texts write it (the poster's "Disprosyum" keeps the
+// English s).
 
 struct ElementAdi {
     std::string_view Ad;
@@ -43,7 +45,7 @@ inline constexpr std::array<ElementAdi, elementSayisi> elementAdlari{{
     {"Arsenik", "As"},        {"Selenyum", "Se"},      {"Brom", "Br"},          {"Kripton", "Kr"},
     {"Rubidyum", "Rb"},       {"Stronsiyum", "Sr"},    {"İtriyum", "Y"},        {"Zirkonyum", "Zr"},
     {"Niyobyum", "Nb"},       {"Molibden", "Mo"},      {"Teknesyum", "Tc"},     {"Rutenyum", "Ru"},
-    {"Rodyum", "Rh"},         {"Palladyum", "Pd"},     {"Gümüş", "Ag"},         {"Kadmiyum", "Cd"},
+    {"Rodyum", "Rh"},         {"Paladyum", "Pd"},      {"Gümüş", "Ag"},         {"Kadmiyum", "Cd"},
     {"İndiyum", "In"},        {"Kalay", "Sn"},         {"Antimon", "Sb"},       {"Tellür", "Te"},
     {"İyot", "I"},            {"Ksenon", "Xe"},        {"Sezyum", "Cs"},        {"Baryum", "Ba"},
     {"Lantan", "La"},         {"Seryum", "Ce"},        {"Praseodim", "Pr"},     {"Neodim", "Nd"},
@@ -57,7 +59,7 @@ inline constexpr std::array<ElementAdi, elementSayisi> elementAdlari{{
     {"Aktinyum", "Ac"},       {"Toryum", "Th"},        {"Protaktinyum", "Pa"},  {"Uranyum", "U"},
     {"Neptünyum", "Np"},      {"Plütonyum", "Pu"},     {"Amerikyum", "Am"},     {"Küriyum", "Cm"},
     {"Berkelyum", "Bk"},      {"Kaliforniyum", "Cf"},  {"Aynştaynyum", "Es"},   {"Fermiyum", "Fm"},
-    {"Mendelevyum", "Md"},    {"Nobelyum", "No"},      {"Lorentiyum", "Lr"},    {"Rutherfordiyum", "Rf"},
+    {"Mendelevyum", "Md"},    {"Nobelyum", "No"},      {"Lavrensiyum", "Lr"},   {"Rutherfordiyum", "Rf"},
     {"Dubniyum", "Db"},       {"Seaborgiyum", "Sg"},   {"Bohriyum", "Bh"},      {"Hassiyum", "Hs"},
     {"Meitneriyum", "Mt"},    {"Darmstadtiyum", "Ds"}, {"Röntgenyum", "Rg"},    {"Kopernikyum", "Cn"},
     {"Nihonyum", "Nh"},       {"Flerovyum", "Fl"},     {"Moskovyum", "Mc"},     {"Livermoryum", "Lv"},

@@ -119,7 +119,7 @@ constexpr std::string_view lantanitlerSatirlari[] = {
 };
 
 constexpr std::string_view aktinitlerSatirlari[] = {
-    "Aktinyum (Ac) ile başlayıp lorentiyum (Lr) ile biten 15 elemente aktinitler denir. Aktinyum, 7. periyotta 3B "
+    "Aktinyum (Ac) ile başlayıp lavrensiyum (Lr) ile biten 15 elemente aktinitler denir. Aktinyum, 7. periyotta 3B "
     "grubunun yerinde; ondan sonraki 14 element ise tablonun altındaki Aktinitler sırasında gösterilir.",
     "Aktinitlerin hepsi radyoaktiftir: çekirdekleri kendiliğinden bozunarak ışıma yapar.",
     "Toryum (Th) ve uranyum (U) doğada kayaçların ve minerallerin yapısında bulunur; aktinyum ve protaktinyum da "

@@ -51,8 +51,9 @@ bool icinde(int z, std::initializer_list<Aralik> araliklar)
 // Names and symbols of all records: the symbols of IUPAC's 2005 and 2016
 // recommendations, the names as TÜBİTAK's "Elementlerin Periyodik Tablosu"
 // (Bilim ve Teknik, 2017) prints them, but for the accepted forms the table
-// keeps (Stronsiyum, Teknesyum, Rutenyum, Rodyum, Palladyum, Tantal, Renyum,
-// Rutherfordiyum, Seaborgiyum, Meitneriyum, Disprozyum).
+// keeps (Stronsiyum, Teknesyum, Rutenyum, Rodyum, Tantal, Renyum,
+// Rutherfordiyum, Seaborgiyum, Meitneriyum, Disprozyum), and Paladyum and
+// Lavrensiyum as the Turkish Language Association's dictionary writes them.
 struct AdSembol {
     const char *ad;
     const char *sembol;
@@ -70,7 +71,7 @@ const AdSembol adlar[118] = {
     {"Arsenik", "As"},     {"Selenyum", "Se"},      {"Brom", "Br"},         {"Kripton", "Kr"},
     {"Rubidyum", "Rb"},    {"Stronsiyum", "Sr"},    {"İtriyum", "Y"},       {"Zirkonyum", "Zr"},
     {"Niyobyum", "Nb"},    {"Molibden", "Mo"},      {"Teknesyum", "Tc"},    {"Rutenyum", "Ru"},
-    {"Rodyum", "Rh"},      {"Palladyum", "Pd"},     {"Gümüş", "Ag"},        {"Kadmiyum", "Cd"},
+    {"Rodyum", "Rh"},      {"Paladyum", "Pd"},      {"Gümüş", "Ag"},        {"Kadmiyum", "Cd"},
     {"İndiyum", "In"},     {"Kalay", "Sn"},         {"Antimon", "Sb"},      {"Tellür", "Te"},
     {"İyot", "I"},         {"Ksenon", "Xe"},        {"Sezyum", "Cs"},       {"Baryum", "Ba"},
     {"Lantan", "La"},      {"Seryum", "Ce"},        {"Praseodim", "Pr"},    {"Neodim", "Nd"},
@@ -84,7 +85,7 @@ const AdSembol adlar[118] = {
     {"Aktinyum", "Ac"},    {"Toryum", "Th"},        {"Protaktinyum", "Pa"}, {"Uranyum", "U"},
     {"Neptünyum", "Np"},   {"Plütonyum", "Pu"},     {"Amerikyum", "Am"},    {"Küriyum", "Cm"},
     {"Berkelyum", "Bk"},   {"Kaliforniyum", "Cf"},  {"Aynştaynyum", "Es"},  {"Fermiyum", "Fm"},
-    {"Mendelevyum", "Md"}, {"Nobelyum", "No"},      {"Lorentiyum", "Lr"},   {"Rutherfordiyum", "Rf"},
+    {"Mendelevyum", "Md"}, {"Nobelyum", "No"},      {"Lavrensiyum", "Lr"},  {"Rutherfordiyum", "Rf"},
     {"Dubniyum", "Db"},    {"Seaborgiyum", "Sg"},   {"Bohriyum", "Bh"},     {"Hassiyum", "Hs"},
     {"Meitneriyum", "Mt"}, {"Darmstadtiyum", "Ds"}, {"Röntgenyum", "Rg"},   {"Kopernikyum", "Cn"},
     {"Nihonyum", "Nh"},    {"Flerovyum", "Fl"},     {"Moskovyum", "Mc"},    {"Livermoryum", "Lv"},
@@ -473,6 +474,8 @@ void TestElementler::eskiMetinlerYok()
                               "Hekzogonal",
                               "Hekzoganal",
                               "Rombohedral",
+                              "Palladyum",
+                              "Lorentiyum",
                               "Antik Çağ",
                               "Antik Çağda",
                               "Çok eski zamanlardan beri biliniyor",
