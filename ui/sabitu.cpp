@@ -3,16 +3,20 @@
 
 #include "data/elektrondizilisi.h"
 #include "data/elementler.h"
+#include "data/kartokunusu.h"
 #include "ui/controls/buttonbar.h"
 #include "ui/controls/captionbox.h"
 #include "ui/controls/captionpanel.h"
+#include "ui/controls/erisim.h"
 #include "ui/controls/etchedbox.h"
 #include "ui/controls/modalengeli.h"
+#include "ui/controls/paragraphkeys.h"
 #include "ui/controls/statusstrip.h"
 #include "ui/gorunum.h"
 #include "ui/grupu.h"
 
 #include <QAction>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -125,6 +129,7 @@ void Tsabitf::degerleriKur()
         auto *altBaslik = new CaptionBox(metin(satir.altBaslik), QColor::fromRgb(altBaslikRengi), yazi,
                                          QColor(Qt::darkBlue), Qt::AlignRight | Qt::AlignTop, GroupBox1);
         adlandir(altBaslik, QStringLiteral("StaticText%1").arg(no++));
+        altBaslik->setAccessibleName(metin(altBaslikOkunusu(satir.altBaslik)));
         altBaslik->setGeometry(QRect(satir.yer, altBaslikBoyu));
 
         auto *etiket = adlandir(new AutoSizeLabel(yazi, Qt::yellow, GroupBox1),
@@ -135,6 +140,14 @@ void Tsabitf::degerleriKur()
         altBaslik->setBuddy(etiket);          // a screen reader reads the value with its caption
         etiket->setFocusPolicy(Qt::TabFocus); // Tab reads the rows in this order
         this->*degerEtiketleri[satir.etiketNo] = etiket;
+    }
+    // The value keys work on the name and the values, not on the tool bar.
+    Panel1->installEventFilter(this);
+    GroupBox1->installEventFilter(this);
+    for (ParagraphStandIn *&okuyucu : kartOkuyuculari) {
+        okuyucu = adlandir(new ParagraphStandIn(GroupBox1), QStringLiteral("kartMetni"));
+        okuyucu->setGeometry(GroupBox1->rect());
+        okuyucu->hide();
     }
 }
 
@@ -156,12 +169,102 @@ void Tsabitf::elementGoster(int atomNo)
     const ElementKaydi &kayit = elementler[atomNo];
     Label1->setText(QString::number(atomNo));
     Label2->setText(metin(kayit.sutun(1)));
-    for (int k = 2; k <= ElementKaydi::sutunSayisi; ++k)
-        (this->*degerEtiketleri[k + 1])->setText(metin(kayit.sutun(k)));
+    for (int k = 2; k <= ElementKaydi::sutunSayisi; ++k) {
+        AutoSizeLabel *etiket = this->*degerEtiketleri[k + 1];
+        etiket->setText(metin(kayit.sutun(k)));
+        etiket->setAccessibleName(metin(degerOkunusu(kayit.sutun(k))));
+    }
     // A speech synthesiser drops raised counts of two digits ("4f¹⁴" as "4f")
     // and reads "[Ar]" as a word: the configuration is spoken in plain digits.
     Label12->setAccessibleName(metin(dizilisOkunusu(kayit.ElektronDizilisi)));
+    // Announced by what it shows; the title bar keeps the program's title.
+    setAccessibleName(metin(kartOkunusu(kayit.Ad)));
     ShowModal();
+}
+
+// Keys that reach the name or a value unused: Down and Up move from value to
+// value as Tab and Shift+Tab do, Home to the element's name, End to the last
+// value, and Space reads the whole card.
+bool Tsabitf::eventFilter(QObject *nesne, QEvent *olay)
+{
+    if (olay->type() != QEvent::KeyPress || (nesne != Panel1 && nesne != GroupBox1))
+        return ModalPencere::eventFilter(nesne, olay);
+    const auto *tus = static_cast<const QKeyEvent *>(olay);
+    const Qt::KeyboardModifiers degistiriciler = tus->modifiers() & ~Qt::KeypadModifier;
+    if (degistiriciler != Qt::NoModifier)
+        return false;
+    const bool kartOkunuyordu = kartOkunmasiniBitir();
+    QWidget *hedef = nullptr;
+    switch (tus->key()) {
+    case Qt::Key_Space: kartiOku(); return true;
+    case Qt::Key_Down: focusNextPrevChild(true); return true;
+    case Qt::Key_Up: focusNextPrevChild(false); return true;
+    case Qt::Key_Home: hedef = Label2; break;
+    case Qt::Key_End: hedef = sonDeger(); break;
+    default: return false;
+    }
+    if (hedef == focusWidget() && kartOkunuyordu)
+        odakBildir(hedef); // the screen reader comes back from the whole card
+    hedef->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// The last value in reading order.
+QWidget *Tsabitf::sonDeger() const
+{
+    QWidget *son = Label2;
+    for (QWidget *w = Label2->nextInFocusChain(); w != Label2; w = w->nextInFocusChain()) {
+        if (w->parentWidget() == GroupBox1 && (w->focusPolicy() & Qt::TabFocus))
+            son = w;
+    }
+    return son;
+}
+
+// The card as one text, as Tab would read it: its name, then each row that
+// holds a value, caption before value.
+QString Tsabitf::kartMetni() const
+{
+    QStringList cumleler{accessibleName()};
+    for (QWidget *w = Label2->nextInFocusChain(); w != Label2; w = w->nextInFocusChain()) {
+        if (w->parentWidget() != GroupBox1 || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        QAccessibleInterface *deger = QAccessible::queryAccessibleInterface(w);
+        if (deger->text(QAccessible::Name).isEmpty())
+            continue;
+        QStringList satir;
+        for (const auto &iliski : deger->relations(QAccessible::Label))
+            satir << iliski.first->text(QAccessible::Name);
+        satir << deger->text(QAccessible::Name);
+        cumleler << satir.join(QLatin1Char(' '));
+    }
+    for (QString &cumle : cumleler) {
+        if (!cumle.endsWith(QLatin1Char('.')))
+            cumle += QLatin1Char('.');
+    }
+    return cumleler.join(QLatin1Char(' '));
+}
+
+// A screen reader says nothing when the object it is on takes the focus
+// again: two readers take turns, so that the card can be heard twice running.
+void Tsabitf::kartiOku()
+{
+    ParagraphStandIn *okuyucu = kartOkuyuculari[siradakiOkuyucu];
+    siradakiOkuyucu = 1 - siradakiOkuyucu;
+    okuyucu->setAccessibleName(kartMetni());
+    okuyucu->show();
+    okuyucu->raise();
+    odakBildir(okuyucu);
+}
+
+// Says whether the card was being read.
+bool Tsabitf::kartOkunmasiniBitir()
+{
+    bool okunuyordu = false;
+    for (ParagraphStandIn *okuyucu : kartOkuyuculari) {
+        okunuyordu = okunuyordu || okuyucu->isVisible();
+        okuyucu->hide();
+    }
+    return okunuyordu;
 }
 
 void Tsabitf::FormShow()

@@ -5,12 +5,15 @@
 #include "ui/controls/imagelist.h"
 #include "ui/modalpencere.h"
 
+#include <array>
+
 class CaptionPanel;
 class QAction;
 class EtchedBox;
 class StatusStrip;
 class ButtonBar;
 class BarButton;
+class ParagraphStandIn;
 
 // The element card: one element's record, shown modally. Callers fill its
 // labels; Label1 holds the atomic number and Label(k+1) column k of the record.
@@ -54,6 +57,7 @@ public:
 
 protected:
     void FormShow() override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     void aracCubugunuKur();
@@ -63,6 +67,14 @@ private:
 
     void ToolButton1Click();
     void ToolButton2Click();
+
+    // Reading the card by ear.
+    QWidget *sonDeger() const;
+    QString kartMetni() const;
+    void kartiOku();
+    bool kartOkunmasiniBitir();
+    std::array<ParagraphStandIn *, 2> kartOkuyuculari{};
+    int siradakiOkuyucu = 0;
 };
 
 extern Tsabitf *sabitf;

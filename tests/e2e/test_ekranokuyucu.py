@@ -100,7 +100,7 @@ class EkranOkuyucu(ErisimCase):
         self.wait_focus_named("Ayrıntı")
         self.d.key("Tab")
         self.wait_focus_named("Demir")
-        for heard in ("Atom Numarası 26", "Sembol Fe", "Atomik Yığın 55,845 akb"):
+        for heard in ("Atom Numarası 26", "Sembol Fe", "Atomik Yığın 55,845 atomik kütle birimi"):
             self.d.key("Tab")
             self.wait_focus_named(heard)
         self.assertTrue(any(n.heard == "Sınıfı Geçiş Elementleri" for n in card.descendants()))
@@ -117,22 +117,25 @@ class EkranOkuyucu(ErisimCase):
 
         self.r.focused.clear()
         self.d.key("Escape")
-        self.wait_focus_named("Atomik Yığın 55,845 akb")  # back where the student was on the card
+        self.wait_focus_named("Atomik Yığın 55,845 atomik kütle birimi")  # back where the student was on the card
         self.r.focused.clear()
         self.d.key("Escape")
         self.wait_focus_named("26 Fe")  # and on the main window, where the cursor is
 
     def test_the_new_and_the_renamed_cells_open_their_cards(self):
         main = self.frame()
-        for (column, row), name, symbol, mass in (((18, 7), "Oganesson", "Og", "(294) akb"),
-                                                  ((13, 7), "Nihonyum", "Nh", "(286) akb"),
-                                                  ((15, 7), "Moskovyum", "Mc", "(290) akb")):
+        for (column, row), name, symbol, mass in (((18, 7), "Oganesson", "Og", 294),
+                                                  ((13, 7), "Nihonyum", "Nh", 286),
+                                                  ((15, 7), "Moskovyum", "Mc", 290)):
             self.r.focused.clear()
             self.d.click_in(self.main, *cell(column, row))
             self.wait_focus_named(name)
             card = self.dialog()
-            for heard in (f"Sembol {symbol}", f"Atomik Yığın {mass}"):
+            spoken = f"kütle numarası {mass}, en uzun ömürlü izotopu"
+            for heard in (f"Sembol {symbol}", f"Atomik Yığın {spoken}"):
                 self.assertTrue(any(n.heard == heard for n in card.descendants()), heard)
+            # heard in words, read as shown
+            self.assertEqual(card.find(name=spoken).text(), f"({mass}) akb")
             self.d.key("Escape")
             wait(lambda: self.r.window("dialog") is None)
         self.assertEqual(main.find(name="118 Og").description.split(", ")[:3], ["Oganesson", "Soygaz", "Yapay"])

@@ -14,6 +14,7 @@ from orcayla import ORCA, Orca, baska_orca_var
 from pencereler import TITLE
 
 WINDOW = TITLE + " iletişim kutusu"  # how Orca announces each of the program's dialogs
+CARD = "Demir kartı iletişim kutusu"  # and the card, by the element it shows
 
 
 def _sans_stop(utterance):
@@ -150,10 +151,10 @@ class Orca43(unittest.TestCase):
             time.sleep(0.6)
         self.wait_quiet()  # Orca has read the status bar each time, however slow the machine
         said = self.orca.said()[self.mark:]
-        self.assertFalse([s for s in said if s.startswith(WINDOW)], f"a window opened; Orca said {said}")
+        self.assertFalse([s for s in said if s.startswith((WINDOW, CARD))], f"a window opened; Orca said {said}")
         self.mark = len(self.orca.said())
         self.press("Return")  # still the program's
-        self.hear(WINDOW + ".", timeout=15)
+        self.hear(CARD + ".", timeout=15)
         self.hear("Demir etiket.")
         self.press("Escape")
         self.hear("26 Fe düğme.")
@@ -162,7 +163,7 @@ class Orca43(unittest.TestCase):
         self.type("fe")
         self.hear("26 Fe düğme.")
         self.press("Return")
-        opened = self.hear(WINDOW + ".")
+        opened = self.hear(CARD + ".")
         named = self.hear("Demir etiket.")
         self.assertEqual(self.orca.said()[opened + 1:named], [], "something was read before the element's name")
         self.press("shift+Tab")  # the tool bar, and how to reach the class without it
@@ -170,7 +171,7 @@ class Orca43(unittest.TestCase):
         self.hear("Sınıflar hakkında ayrıntılı bilgi (F5)")
         self.press("Tab")
         self.hear("Demir etiket.")
-        for row in ("Atom Numarası 26", "Sembol Fe", "Atomik Yığın 55,845 akb", "Sınıfı Geçiş Elementleri"):
+        for row in ("Atom Numarası 26", "Sembol Fe", "Atomik Yığın 55,845 atomik kütle birimi", "Sınıfı Geçiş Elementleri"):
             self.press("Tab")
             self.hear(row + " etiket.")
 
@@ -179,7 +180,7 @@ class Orca43(unittest.TestCase):
         self.hear("Özellikleri salt okunur metin.")
         self.hear("Periyodik tabloda, 2A ve 3A grupları arasında kalan elementler.")
         self.press("Escape")
-        self.hear(WINDOW + ".")
+        self.hear(CARD + ".")
         self.hear("Sınıfı Geçiş Elementleri etiket.")  # back on the row the student left
         self.press("Escape")
         self.hear("26 Fe düğme.")

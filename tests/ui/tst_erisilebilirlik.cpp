@@ -101,24 +101,26 @@ void TestErisilebilirlik::pencereler_data()
 {
     QTest::addColumn<QString>("pencere");
     QTest::addColumn<int>("rol");
-    QTest::newRow("main") << "cetvelf" << int(QAccessible::Window);
-    QTest::newRow("card") << "sabitf" << int(QAccessible::Dialog);
-    QTest::newRow("class") << "grupf" << int(QAccessible::Dialog);
-    QTest::newRow("about") << "AboutF" << int(QAccessible::Dialog);
+    QTest::addColumn<QString>("ad"); // empty: its title
+    QTest::newRow("main") << "cetvelf" << int(QAccessible::Window) << "";
+    QTest::newRow("card") << "sabitf" << int(QAccessible::Dialog) << "Demir kartı";
+    QTest::newRow("class") << "grupf" << int(QAccessible::Dialog) << "";
+    QTest::newRow("about") << "AboutF" << int(QAccessible::Dialog) << "";
 }
 
 // Every window is a window or a dialog to assistive technology, named by its
-// title, and every control in it is named as it is seen.
+// title or by what it shows, and every control in it is named as it is seen.
 void TestErisilebilirlik::pencereler()
 {
     QFETCH(QString, pencere);
     QFETCH(int, rol);
-    const auto pencereSorunlari = [rol](QWidget *p) {
+    QFETCH(QString, ad);
+    const auto pencereSorunlari = [rol, ad](QWidget *p) {
         QAccessibleInterface *arayuz = QAccessible::queryAccessibleInterface(p);
         QString sorunlar = denetle(p);
         if (arayuz->role() != QAccessible::Role(rol))
             sorunlar += QStringLiteral("; role %1").arg(int(arayuz->role()));
-        if (arayuz->text(QAccessible::Name) != p->windowTitle())
+        if (arayuz->text(QAccessible::Name) != (ad.isEmpty() ? p->windowTitle() : ad))
             sorunlar += "; named " + arayuz->text(QAccessible::Name);
         return sorunlar;
     };
@@ -305,13 +307,20 @@ void TestErisilebilirlik::basliklar()
 // caption and value, and last the tool bar's two buttons.
 void TestErisilebilirlik::kartOkunusu()
 {
-    const QStringList altBasliklar{"Atom Numarası",      "Sembol",
-                                   "Atomik Yığın",       "Sınıfı",
-                                   "Prt.ve Elek.Sayısı", "Nötron Sayısı",
-                                   "Yoğunluk",           "Elektron Dizilişi",
-                                   "Erime Noktası",      "Kaynama Noktası",
-                                   "Kristal Yapısı",     "Bulunuş Tarihi",
-                                   "Buluşu Yapan",       "Elde Ediliş Şekli",
+    const QStringList altBasliklar{"Atom Numarası",
+                                   "Sembol",
+                                   "Atomik Yığın",
+                                   "Sınıfı",
+                                   "Proton ve elektron sayısı",
+                                   "Nötron Sayısı",
+                                   "Yoğunluk",
+                                   "Elektron Dizilişi",
+                                   "Erime Noktası",
+                                   "Kaynama Noktası",
+                                   "Kristal Yapısı",
+                                   "Bulunuş Tarihi",
+                                   "Buluşu Yapan",
+                                   "Elde Ediliş Şekli",
                                    "Kullanım Alanı"};
     ModalGozcu gozcu;
     QStringList okunanlar, beklenenler, oncedenOkunanlar;
@@ -321,9 +330,8 @@ void TestErisilebilirlik::kartOkunusu()
         for (int i = 0; i <= altBasliklar.size() && odak; ++i) {
             okunanlar << okunan(odak);
             if (i > 0) {
-                // The configuration is said in plain digits, its core by name.
-                const QString deger = odak == sabitf->Label12 ? QStringLiteral("Argon dizilişi, 4s 2, 3d 6")
-                                                              : static_cast<QLabel *>(odak)->text();
+                // Each value in its spoken form (tst_kartokunusu), after its caption.
+                const QString deger = QAccessible::queryAccessibleInterface(odak)->text(QAccessible::Name);
                 beklenenler << (deger.isEmpty() ? altBasliklar[i - 1] : altBasliklar[i - 1] + " " + deger);
             }
             QTest::keyClick(odak, Qt::Key_Tab);
