@@ -86,7 +86,7 @@ void TestKartKulakla::degerlerinOkunusu_data()
     QTest::newRow("mass number") << 114 << "Label4"
                                  << "kütle numarası 289, en uzun ömürlü izotopu";
     QTest::newRow("density") << 26 << "Label11"
-                             << "7,86 gram bölü santimetre küp";
+                             << "7,874 gram bölü santimetre küp";
     QTest::newRow("configuration") << 26 << "Label12"
                                    << "Argon dizilişi, 4s 2, 3d 6";
     QTest::newRow("class") << 26 << "Label9"
@@ -223,10 +223,11 @@ void TestKartKulakla::kartiOkur()
     QVERIFY(okuyucular[0] != okuyucular[1]);
     QCOMPARE(okunanlar[0], okunanlar[1]);
     const QString &okunan = okunanlar[0];
-    QVERIFY2(okunan.startsWith("Demir kartı. Atom Numarası 26. Sembol Fe. Atomik Yığın 55,845 atomik kütle birimi. "
-                               "Sınıfı Geçiş Elementleri. Proton ve elektron sayısı 26. Nötron Sayısı 30. "
-                               "Yoğunluk 7,86 gram bölü santimetre küp. Elektron Dizilişi Argon dizilişi, 4s 2, 3d 6. "
-                               "Erime Noktası 15"),
+    QVERIFY2(okunan.startsWith(
+                 "Demir kartı. Atom Numarası 26. Sembol Fe. Atomik Yığın 55,845 atomik kütle birimi. "
+                 "Sınıfı Geçiş Elementleri. Proton ve elektron sayısı 26. Nötron Sayısı 30; demir elli altı "
+                 "izotopu. Yoğunluk 7,874 gram bölü santimetre küp. Elektron Dizilişi Argon dizilişi, 4s 2, 3d 6. "
+                 "Erime Noktası 15"),
              qPrintable(okunan));
     QVERIFY2(okunan.contains(". Elde Ediliş Şekli ") && !okunan.contains("Kullanım Alanı"), qPrintable(okunan));
     QVERIFY2(!okunan.contains(".."), qPrintable(okunan));
