@@ -93,7 +93,7 @@ class OrcaKart(unittest.TestCase):
             self.press("space")
             card = self.hear(lambda s: s.startswith(start), timeout=10)
         print("Orca:", repr(card), file=sys.stderr)
-        for words in ("Yoğunluk 7,86 gram bölü santimetre küp.",
+        for words in ("Yoğunluk 7,874 gram bölü santimetre küp.",
                       "Elektron Dizilişi Argon dizilişi, 4s 2, 3d 6.",
                       "derece Celsius; ", " kelvin; ", " derece Fahrenheit."):
             self.assertIn(words, card)
