@@ -296,7 +296,7 @@ void TestErisilebilirlik::basliklar()
     QString baslikYazisi;
     gozcu.acikken = [&](QDialog *) { baslikYazisi = grupf->Label1->text(); };
     arayuz->actionInterface()->doAction(bas);
-    QCOMPARE(gozcu.gosterilenler, QStringList{"grupf"});
+    QTRY_COMPARE(gozcu.gosterilenler, QStringList{"grupf"});
     QCOMPARE(baslikYazisi, sinif);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windows' command keys (Esc, F5, ...): keys a screen reader hears first
-// and may hold back, run once however long they are held.
+// The windows' commands: their keys (Esc, F5, ...), which a screen reader
+// hears first and may hold back, run once however long they are held; and
+// the Press actions of assistive technology, which answer before the window
+// they open runs.
 
 #include "fixture.h"
 
@@ -8,6 +10,10 @@
 #include "ui/grupu.h"
 #include "ui/sabitu.h"
 
+#include "ui/cetvelu.h"
+#include "ui/controls/buttonbar.h"
+
+#include <QAccessible>
 #include <QAction>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -22,6 +28,8 @@ private slots:
 
     void komutTusu_data();
     void komutTusu();
+    void basmaEylemiHemenDoner_data();
+    void basmaEylemiHemenDoner();
 };
 
 namespace {
@@ -99,8 +107,8 @@ void TestPencereKomutlari::komutTusu_data()
     for (const Komut &k : komutlar) {
         const auto satir = [&](const char *nasil, Basis basis, int calisma) {
             QTest::addRow("%s, %s, %s", k.pencere, k.tusAdi, nasil)
-                << QString::fromLatin1(k.pencere) << int(k.tus) << int(k.degistiriciler)
-                << QString::fromLatin1(k.komut) << basis << calisma;
+                << QString::fromLatin1(k.pencere) << int(k.tus) << int(k.degistiriciler) << QString::fromLatin1(k.komut)
+                << basis << calisma;
         };
         satir("pressed", Basis::Bir, 1);
         satir("held back by the screen reader", Basis::OkuyucuTutar, 0);
@@ -135,6 +143,50 @@ void TestPencereKomutlari::komutTusu()
     }
     QCOMPARE(calisan.count(), calisma);
     w->hide();
+}
+
+void TestPencereKomutlari::basmaEylemiHemenDoner_data()
+{
+    QTest::addColumn<QString>("pencere");
+    QTest::addColumn<QString>("kontrol");
+    QTest::addColumn<QString>("acilan");
+    QTest::newRow("a cell") << "cetvelf"
+                            << "RxSpeedButton26"
+                            << "sabitf";
+    QTest::newRow("a group header with a class") << "cetvelf"
+                                                 << "StaticText3"
+                                                 << "grupf";
+    QTest::newRow("the logo") << "cetvelf"
+                              << "RxGIFAnimator1"
+                              << "AboutF";
+    QTest::newRow("the card's Ayrıntı") << "sabitf"
+                                        << "ToolButton2"
+                                        << "grupf";
+}
+
+// An assistive tool that presses a control waits for the action's answer:
+// it comes before the window the control opens runs its own loop, and the
+// window opens right after.
+void TestPencereKomutlari::basmaEylemiHemenDoner()
+{
+    QFETCH(QString, pencere);
+    QFETCH(QString, kontrol);
+    QFETCH(QString, acilan);
+    QWidget *w = pencereAdli(pencere);
+    QVERIFY(w);
+    auto *hedef = w->findChild<QWidget *>(kontrol);
+    QVERIFY(hedef);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    ModalGozcu gozcu;
+    QAccessibleInterface *arayuz = QAccessible::queryAccessibleInterface(hedef);
+    QVERIFY(arayuz && arayuz->actionInterface());
+    arayuz->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(gozcu.gosterilenler, QStringList());
+    QTRY_COMPARE(gozcu.gosterilenler, QStringList{acilan});
+    if (w != cetvelf)
+        w->hide();
 }
 
 QTEST_MAIN(TestPencereKomutlari)
