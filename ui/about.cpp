@@ -155,6 +155,7 @@ TAboutF::TAboutF(QWidget *parent)
 {
     setObjectName(QStringLiteral("AboutF"));
     setWindowTitle(QStringLiteral("Ardelio - P.Cetvel Hakkında"));
+    setAccessibleName(QStringLiteral("Program hakkında")); // the title shown is the main window's
 
     Panel1->setGeometry(0, 0, 293, 274);
     RxLabel4->setGeometry(1, 1, 291, 26);

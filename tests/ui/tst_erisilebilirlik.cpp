@@ -101,25 +101,30 @@ void TestErisilebilirlik::pencereler_data()
 {
     QTest::addColumn<QString>("pencere");
     QTest::addColumn<int>("rol");
-    QTest::newRow("main") << "cetvelf" << int(QAccessible::Window);
-    QTest::newRow("card") << "sabitf" << int(QAccessible::Dialog);
-    QTest::newRow("class") << "grupf" << int(QAccessible::Dialog);
-    QTest::newRow("about") << "AboutF" << int(QAccessible::Dialog);
+    QTest::addColumn<QString>("ad"); // empty: its title
+    QTest::newRow("main") << "cetvelf" << int(QAccessible::Window) << "";
+    QTest::newRow("card") << "sabitf" << int(QAccessible::Dialog) << "";
+    QTest::newRow("class") << "grupf" << int(QAccessible::Dialog) << "Alkali Metaller sınıfı";
+    QTest::newRow("about") << "AboutF" << int(QAccessible::Dialog) << "Program hakkında";
 }
 
 // Every window is a window or a dialog to assistive technology, named by its
-// title, and every control in it is named as it is seen.
+// title or by what it shows, and every control in it is named as it is seen.
+// A dialog's title stays the main window's.
 void TestErisilebilirlik::pencereler()
 {
     QFETCH(QString, pencere);
     QFETCH(int, rol);
-    const auto pencereSorunlari = [rol](QWidget *p) {
+    QFETCH(QString, ad);
+    const auto pencereSorunlari = [rol, ad](QWidget *p) {
         QAccessibleInterface *arayuz = QAccessible::queryAccessibleInterface(p);
         QString sorunlar = denetle(p);
         if (arayuz->role() != QAccessible::Role(rol))
             sorunlar += QStringLiteral("; role %1").arg(int(arayuz->role()));
-        if (arayuz->text(QAccessible::Name) != p->windowTitle())
+        if (arayuz->text(QAccessible::Name) != (ad.isEmpty() ? p->windowTitle() : ad))
             sorunlar += "; named " + arayuz->text(QAccessible::Name);
+        if (p->windowTitle() != cetvelf->windowTitle())
+            sorunlar += "; titled " + p->windowTitle();
         return sorunlar;
     };
     if (pencere == "cetvelf") {
@@ -365,26 +370,26 @@ void TestErisilebilirlik::sinifPenceresiAdlari_data()
                                    << "Geçiş Elementleri";
 }
 
-// The window says as it opens which class it explains, however short its
-// name (a screen reader reads no unrelated text of fewer than three words),
-// and reads nothing else before the text area.
+// The window is named by the class it explains, however short its name
+// (a screen reader reads no unrelated text of fewer than three words), and
+// reads nothing else before the text area.
 void TestErisilebilirlik::sinifPenceresiAdlari()
 {
     QFETCH(QString, sinif);
     QFETCH(QString, baslik);
     ModalGozcu gozcu;
-    QString metinAlani, baslikSatiri, pencereAciklamasi;
+    QString metinAlani, baslikSatiri, pencereAdi;
     QStringList oncedenOkunanlar{"not shown"};
     gozcu.acikken = [&](QDialog *p) {
         metinAlani = QAccessible::queryAccessibleInterface(grupf->metinAlani())->text(QAccessible::Name);
         baslikSatiri = okunan(grupf->Label1);
-        pencereAciklamasi = QAccessible::queryAccessibleInterface(p)->text(QAccessible::Description);
+        pencereAdi = QAccessible::queryAccessibleInterface(p)->text(QAccessible::Name);
         oncedenOkunanlar = bagimsizYazilar(p);
     };
     grupf->sinifGoster(sinif);
     QCOMPARE(metinAlani, QString("Özellikleri"));
     QCOMPARE(baslikSatiri, "Adı " + baslik);
-    QCOMPARE(pencereAciklamasi, baslik);
+    QCOMPARE(pencereAdi, baslik + " sınıfı");
     QCOMPARE(oncedenOkunanlar, QStringList{"Sınıflar"});
 }
 
