@@ -155,6 +155,7 @@ TAboutF::TAboutF(QWidget *parent)
 {
     setObjectName(QStringLiteral("AboutF"));
     setWindowTitle(QStringLiteral("Ardelio - P.Cetvel Hakkında"));
+    setAccessibleName(QStringLiteral("Program hakkında")); // the title shown is the main window's
 
     Panel1->setGeometry(0, 0, 293, 274);
     RxLabel4->setGeometry(1, 1, 291, 26);
@@ -204,6 +205,7 @@ TAboutF::TAboutF(QWidget *parent)
     connect(SpeedButton1, &FlatButton::clicked, this, &TAboutF::SpeedButton1Click);
 
     ActionList1->setObjectName(QStringLiteral("ActionList1"));
+    kapat->setObjectName(QStringLiteral("kapat"));
     kapat->setShortcut(Qt::Key_Escape);
     connect(kapat, &QAction::triggered, this, &TAboutF::BitBtn1Click);
     addAction(kapat);
@@ -245,7 +247,7 @@ void TAboutF::FormClose()
     SecretPanel1->durdur();
 }
 
-// Plain Esc never gets here: it is the shortcut of kapat. Nothing is passed
+// Plain Esc never gets here: it is the key of kapat. Nothing is passed
 // on, so the dialog's own keys (Enter, Esc) do nothing here.
 void TAboutF::keyPressEvent(QKeyEvent *event)
 {

@@ -137,7 +137,7 @@ Tcetvelf::Tcetvelf(QWidget *parent)
     setObjectName(QStringLiteral("cetvelf"));
     setWindowTitle(tasarimBasligi);
     sabitCerceveUygula(this, istemciBoyu, KucultmeKutusu::Var);
-    komutlariEngellenincePasifYap(this);
+    pencereKomutlariniKur(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     kapat->setObjectName(QStringLiteral("kapat"));

@@ -93,7 +93,7 @@ void Tgrupf::metinAlaniniKur()
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    new ParagraphKeys(Memo1); // read by the caret as a document, paragraph by paragraph
+    paragrafTuslari = new ParagraphKeys(Memo1); // read by the caret as a document, paragraph by paragraph
 
     QPalette renkler = Memo1->palette();
     renkler.setColor(QPalette::Base, QColor::fromRgb(metinAlaniRengi));
@@ -126,8 +126,8 @@ void Tgrupf::sinifGoster(const QString &sinifAdi)
     } else {
         Label1->setText(sinifAdi);
     }
-    // A screen reader says it after the window's title: the class explained here.
-    setAccessibleDescription(Label1->text());
+    // A screen reader names the window by the class it explains; its title stays the program's.
+    setAccessibleName(Label1->text() + QStringLiteral(" sınıfı"));
     ShowModal();
 }
 
@@ -135,6 +135,7 @@ void Tgrupf::FormShow()
 {
     ModalPencere::FormShow();
     metinAlani()->setFocus(); // every display starts on the text, even after Kapat was worked by key
+    paragrafTuslari->odaktaOkut();
 }
 
 void Tgrupf::ToolButton1Click()

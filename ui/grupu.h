@@ -9,6 +9,7 @@ class CaptionPanel;
 class QAction;
 class QPlainTextEdit;
 class CaptionBox;
+class ParagraphKeys;
 class StatusStrip;
 class ButtonBar;
 class BarButton;
@@ -49,6 +50,7 @@ private:
     void ToolButton1Click();
 
     QPlainTextEdit *Memo1 = nullptr;
+    ParagraphKeys *paragrafTuslari = nullptr;
 };
 
 extern Tgrupf *grupf;

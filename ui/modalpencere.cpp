@@ -100,7 +100,7 @@ ModalPencere::ModalPencere(QSize istemciBoyu, KucultmeKutusu kucultme, QWidget *
     , yerlesim(new IlkYerlesim(this))
 {
     sabitCerceveUygula(this, istemciBoyu, kucultme);
-    komutlariEngellenincePasifYap(this);
+    pencereKomutlariniKur(this);
     setModal(true);
     engelliPencereTiklamasiniIzle();
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -29,27 +30,54 @@ void sabitCerceveUygula(QWidget *pencere, QSize istemciBoyu, KucultmeKutusu kucu
 
 namespace {
 
-class KomutKilidi : public QObject {
+// The enabled command of `pencere` whose key `olay` is, if any.
+QAction *tusununKomutu(const QWidget *pencere, const QKeyEvent *olay)
+{
+    const QKeySequence tus(QKeyCombination(olay->modifiers() & ~Qt::KeypadModifier, Qt::Key(olay->key())));
+    for (QAction *komut : pencere->actions())
+        if (komut->isEnabled() && komut->shortcut() == tus)
+            return komut;
+    return nullptr;
+}
+
+class PencereKomutlari : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override
     {
-        if (olay->type() == QEvent::WindowBlocked || olay->type() == QEvent::WindowUnblocked) {
-            const bool serbest = olay->type() == QEvent::WindowUnblocked;
-            for (QAction *komut : static_cast<QWidget *>(nesne)->actions())
-                komut->setEnabled(serbest);
+        auto *pencere = static_cast<QWidget *>(nesne);
+        switch (olay->type()) {
+        case QEvent::WindowBlocked:
+        case QEvent::WindowUnblocked:
+            for (QAction *komut : pencere->actions())
+                komut->setEnabled(olay->type() == QEvent::WindowUnblocked);
+            return false;
+        case QEvent::ShortcutOverride: // the key comes as a key press, not as a shortcut
+            if (!tusununKomutu(pencere, static_cast<QKeyEvent *>(olay)))
+                return false;
+            olay->accept();
+            return true;
+        case QEvent::KeyPress: {
+            const auto *tus = static_cast<QKeyEvent *>(olay);
+            QAction *komut = tusununKomutu(pencere, tus);
+            if (!komut)
+                return false;
+            if (!tus->isAutoRepeat())
+                komut->trigger();
+            return true;
         }
-        return false;
+        default: return false;
+        }
     }
 };
 
 } // namespace
 
-void komutlariEngellenincePasifYap(QWidget *pencere)
+void pencereKomutlariniKur(QWidget *pencere)
 {
-    pencere->installEventFilter(new KomutKilidi(pencere));
+    pencere->installEventFilter(new PencereKomutlari(pencere));
 }
 
 namespace {

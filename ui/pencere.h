@@ -13,11 +13,16 @@ class QWidget;
 enum class KucultmeKutusu { Var, Yok };
 void sabitCerceveUygula(QWidget *pencere, QSize istemciBoyu, KucultmeKutusu kucultme);
 
-// Switches a window's keyboard commands off while a modal window blocks it.
-// Shortcuts are matched against the active window, and a modal window that
-// has just come up takes the activation only a moment later: without this, a
-// key pressed in that moment would still run a command of the window below.
-void komutlariEngellenincePasifYap(QWidget *pencere);
+// The window's commands (its actions) and their keys. A command's key is
+// taken as a key press that reaches the window, not as a toolkit shortcut:
+// a shortcut is matched before the toolkit hands the key to a screen reader,
+// which then could not hold it back (its learn mode, its pass-through, its
+// own keys). A held key runs its command once: an auto-repeated Esc closes one
+// window, not the one below it too. While a modal window blocks the window,
+// its commands are switched off: a modal window that has just come up takes
+// the activation only a moment later, and a key pressed in that moment must
+// not run a command of the window below.
+void pencereKomutlariniKur(QWidget *pencere);
 
 // The screen the main window opens on: the primary one, or the one under the
 // pointer where the desktop names none.

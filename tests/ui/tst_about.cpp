@@ -633,6 +633,8 @@ void TestAbout::erisimleCalistirma()
     acikken([&] {
         QAccessible::queryAccessibleInterface(kontrol)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
+        // The click comes once the action has returned.
+        (void)QTest::qWaitFor([&] { return !AboutF->isVisible() || !yakalayici.adresler.isEmpty(); }, 1000);
         acik = AboutF->isVisible();
     });
     QCOMPARE(acik, !kapanir);

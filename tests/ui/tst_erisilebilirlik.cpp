@@ -104,12 +104,13 @@ void TestErisilebilirlik::pencereler_data()
     QTest::addColumn<QString>("ad"); // empty: its title
     QTest::newRow("main") << "cetvelf" << int(QAccessible::Window) << "";
     QTest::newRow("card") << "sabitf" << int(QAccessible::Dialog) << "Demir kartı";
-    QTest::newRow("class") << "grupf" << int(QAccessible::Dialog) << "";
-    QTest::newRow("about") << "AboutF" << int(QAccessible::Dialog) << "";
+    QTest::newRow("class") << "grupf" << int(QAccessible::Dialog) << "Alkali Metaller sınıfı";
+    QTest::newRow("about") << "AboutF" << int(QAccessible::Dialog) << "Program hakkında";
 }
 
 // Every window is a window or a dialog to assistive technology, named by its
 // title or by what it shows, and every control in it is named as it is seen.
+// A dialog's title stays the main window's.
 void TestErisilebilirlik::pencereler()
 {
     QFETCH(QString, pencere);
@@ -122,6 +123,8 @@ void TestErisilebilirlik::pencereler()
             sorunlar += QStringLiteral("; role %1").arg(int(arayuz->role()));
         if (arayuz->text(QAccessible::Name) != (ad.isEmpty() ? p->windowTitle() : ad))
             sorunlar += "; named " + arayuz->text(QAccessible::Name);
+        if (p->windowTitle() != cetvelf->windowTitle())
+            sorunlar += "; titled " + p->windowTitle();
         return sorunlar;
     };
     if (pencere == "cetvelf") {
@@ -298,7 +301,7 @@ void TestErisilebilirlik::basliklar()
     QString baslikYazisi;
     gozcu.acikken = [&](QDialog *) { baslikYazisi = grupf->Label1->text(); };
     arayuz->actionInterface()->doAction(bas);
-    QCOMPARE(gozcu.gosterilenler, QStringList{"grupf"});
+    QTRY_COMPARE(gozcu.gosterilenler, QStringList{"grupf"});
     QCOMPARE(baslikYazisi, sinif);
 }
 
@@ -373,26 +376,26 @@ void TestErisilebilirlik::sinifPenceresiAdlari_data()
                                    << "Geçiş Elementleri";
 }
 
-// The window says as it opens which class it explains, however short its
-// name (a screen reader reads no unrelated text of fewer than three words),
-// and reads nothing else before the text area.
+// The window is named by the class it explains, however short its name
+// (a screen reader reads no unrelated text of fewer than three words), and
+// reads nothing else before the text area.
 void TestErisilebilirlik::sinifPenceresiAdlari()
 {
     QFETCH(QString, sinif);
     QFETCH(QString, baslik);
     ModalGozcu gozcu;
-    QString metinAlani, baslikSatiri, pencereAciklamasi;
+    QString metinAlani, baslikSatiri, pencereAdi;
     QStringList oncedenOkunanlar{"not shown"};
     gozcu.acikken = [&](QDialog *p) {
         metinAlani = QAccessible::queryAccessibleInterface(grupf->metinAlani())->text(QAccessible::Name);
         baslikSatiri = okunan(grupf->Label1);
-        pencereAciklamasi = QAccessible::queryAccessibleInterface(p)->text(QAccessible::Description);
+        pencereAdi = QAccessible::queryAccessibleInterface(p)->text(QAccessible::Name);
         oncedenOkunanlar = bagimsizYazilar(p);
     };
     grupf->sinifGoster(sinif);
     QCOMPARE(metinAlani, QString("Özellikleri"));
     QCOMPARE(baslikSatiri, "Adı " + baslik);
-    QCOMPARE(pencereAciklamasi, baslik);
+    QCOMPARE(pencereAdi, baslik + " sınıfı");
     QCOMPARE(oncedenOkunanlar, QStringList{"Sınıflar"});
 }
 

@@ -95,6 +95,9 @@ private slots:
     void paragraflar_data();
     void paragraflar();
     void paragrafOkunur();
+    void acilistaIlkParagraf_data();
+    void acilistaIlkParagraf();
+    void tekParagraf();
 };
 
 void TestGrupMetni::initTestCase()
@@ -226,7 +229,7 @@ void TestGrupMetni::paragrafOkunur()
     gozcu.acikken = [&](QDialog *) {
         QPlainTextEdit *memo = grupf->metinAlani();
         memo->setFocus();
-        for (int i = 0; i < 10; ++i) { // to the last paragraph's end
+        for (int i = 0; i < 11; ++i) { // to the last paragraph's end, and once more
             QTest::keyClick(memo, Qt::Key_Down, Qt::ControlModifier);
             okunanlar << okunanParagraf();
         }
@@ -247,8 +250,9 @@ void TestGrupMetni::paragrafOkunur()
     QList<std::pair<QString, QAccessible::Role>> beklenen;
     for (int i = 1; i < p.size(); ++i)
         beklenen << std::pair(p[i], QAccessible::Paragraph);
-    beklenen << std::pair(p.constLast(), QAccessible::Paragraph); // to its end: the last once more
-    beklenen << std::pair(p.constLast(), QAccessible::Paragraph); // Ctrl+Up: its start
+    beklenen << std::pair(QString("Metnin sonu"), QAccessible::Paragraph); // to its end
+    beklenen << std::pair(QString("Metnin sonu"), QAccessible::Paragraph); // said again at the end
+    beklenen << std::pair(p.constLast(), QAccessible::Paragraph);          // Ctrl+Up: its start
     QCOMPARE(okunanlar, beklenen);
     QVERIFY(gorunuyor);
     QVERIFY(odakMetinde);
@@ -257,6 +261,70 @@ void TestGrupMetni::paragrafOkunur()
     // Closed, the window leaves no paragraph behind for a reader to find.
     for (const ParagraphStandIn *vekil : grupf->findChildren<ParagraphStandIn *>())
         QVERIFY(!vekil->isVisibleTo(grupf));
+}
+
+void TestGrupMetni::acilistaIlkParagraf_data()
+{
+    QTest::addColumn<QString>("sinif");
+    QTest::addColumn<QString>("aciklama");
+    const QString devam = QStringLiteral("Devamını okumak için Kontrol ile Aşağı ok tuşlarına basın.");
+    QTest::newRow("several paragraphs: how to read on") << "Halojenler" << devam;
+    QTest::newRow("a second showing: again") << "Halojenler" << devam;
+    QTest::newRow("another class") << "Soygazlar" << devam;
+}
+
+// As the window opens, the first paragraph stands for itself to a screen
+// reader, which reads it whole, not only its first line on the screen, hearing
+// how to read on where more follow; then Ctrl+Down goes on from there.
+void TestGrupMetni::acilistaIlkParagraf()
+{
+    QFETCH(QString, sinif);
+    QFETCH(QString, aciklama);
+    const QStringList p = sinifSatirlari(sinif);
+    ModalGozcu gozcu;
+    std::pair<QString, QAccessible::Role> okunan;
+    QString okunanAciklama, sonraki;
+    gozcu.acikken = [&](QDialog *) {
+        (void)QTest::qWaitFor([] { return okunanParagraf().second != QAccessible::NoRole; }, 2000);
+        okunan = okunanParagraf();
+        for (ParagraphStandIn *vekil : grupf->findChildren<ParagraphStandIn *>())
+            if (vekil->isVisibleTo(grupf))
+                okunanAciklama = vekil->accessibleDescription();
+        QTest::keyClick(grupf->metinAlani(), Qt::Key_Down, Qt::ControlModifier);
+        sonraki = okunanParagraf().first;
+    };
+    grupf->sinifGoster(sinif);
+    QCOMPARE(okunan, std::pair(p.constFirst(), QAccessible::Paragraph));
+    QCOMPARE(okunanAciklama, aciklama);
+    QCOMPARE(sonraki, p.size() > 1 ? p[1] : QString("Metnin sonu"));
+}
+
+// A text of one paragraph: read whole as the area takes the focus, with no
+// word on reading on; Ctrl+Down there says the text ends.
+void TestGrupMetni::tekParagraf()
+{
+    QWidget pencere;
+    pencere.resize(300, 200);
+    auto *alan = new QPlainTextEdit(&pencere);
+    alan->setGeometry(0, 0, 300, 200);
+    alan->setReadOnly(true);
+    alan->setPlainText(QStringLiteral("Tek paragraflık bir metin."));
+    auto *tuslar = new ParagraphKeys(alan);
+    tuslar->odaktaOkut();
+    pencere.show();
+    QApplication::setActiveWindow(&pencere);
+    alan->setFocus();
+    const auto gorunen = [&pencere]() -> ParagraphStandIn * {
+        for (ParagraphStandIn *vekil : pencere.findChildren<ParagraphStandIn *>())
+            if (vekil->isVisibleTo(&pencere))
+                return vekil;
+        return nullptr;
+    };
+    QTRY_VERIFY(gorunen());
+    QCOMPARE(gorunen()->accessibleName(), QString("Tek paragraflık bir metin."));
+    QCOMPARE(gorunen()->accessibleDescription(), QString());
+    QTest::keyClick(alan, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(gorunen()->accessibleName(), QString("Metnin sonu"));
 }
 
 QTEST_MAIN(TestGrupMetni)

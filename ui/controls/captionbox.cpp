@@ -71,7 +71,7 @@ public:
     void doAction(const QString &eylem) override
     {
         if (eylem == pressAction() && yazi()->tiklanir())
-            yazi()->click();
+            sonraTikla(yazi());
         else
             QAccessibleWidget::doAction(eylem);
     }

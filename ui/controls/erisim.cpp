@@ -129,5 +129,5 @@ void DugmeErisimi::doAction(const QString &eylem)
         return;
     }
     if (dugme()->isEnabled() && !modalAltinda(dugme()))
-        dugme()->click();
+        sonraTikla(dugme());
 }

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/controls/modalengeli.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTimer>
 
 class QAbstractButton;
 class QKeyEvent;
@@ -36,6 +39,20 @@ void odakDurumunuBildir(QWidget *kontrol);
 // The keyboard focus mark: a dotted frame on the inner edge of `alan`, in the
 // window-text colour. Controls draw it only while they have the focus.
 void odakIsaretiCiz(QPainter &painter, const QRect &alan, const QPalette &renkler);
+
+// Works a control's Press action for assistive technology: clicks it from the
+// event loop, once the action has returned, as Qt's own buttons do, so the
+// tool gets its answer at once while what the click opens (a modal window with
+// its own loop) runs afterwards. Nothing happens if by then the control is
+// disabled or a modal window is over it.
+template<typename Kontrol>
+void sonraTikla(Kontrol *kontrol)
+{
+    QTimer::singleShot(0, kontrol, [kontrol] {
+        if (kontrol->isEnabled() && !modalAltinda(kontrol))
+            kontrol->click();
+    });
+}
 
 // One of our buttons as assistive technology sees it: its caption as name,
 // its tool tip as description, the given role and a Press action that clicks

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTimer>
 
 #include <utility>
 
@@ -33,6 +34,10 @@ ParagraphKeys::ParagraphKeys(QPlainTextEdit *alan)
 
 namespace {
 
+// What a screen reader says at the text's last paragraph, and how to read on from the first.
+const QString sonSozu = QStringLiteral("Metnin sonu");
+const QString devamSozu = QStringLiteral("Devamını okumak için Kontrol ile Aşağı ok tuşlarına basın.");
+
 bool degistiriciTusu(int tus)
 {
     switch (tus) {
@@ -49,10 +54,24 @@ bool degistiriciTusu(int tus)
 
 } // namespace
 
+void ParagraphKeys::odaktaOkut()
+{
+    odaktaOkunacak = true;
+}
+
 bool ParagraphKeys::eventFilter(QObject *nesne, QEvent *olay)
 {
     if (nesne != metinAlani)
         return false;
+    if (olay->type() == QEvent::FocusIn && std::exchange(odaktaOkunacak, false)) {
+        // After the focus event the toolkit sends for the area itself, which would win.
+        QTimer::singleShot(0, this, [this] {
+            const QTextBlock paragraf = metinAlani->textCursor().block();
+            if (metinAlani->hasFocus() && !paragraf.text().isEmpty())
+                paragrafiBildir(paragraf.text(), paragraf.next().isValid() ? devamSozu : QString());
+        });
+        return false;
+    }
     if (olay->type() == QEvent::FocusOut) {
         vekilleriBirak();
         return false;
@@ -68,8 +87,13 @@ bool ParagraphKeys::eventFilter(QObject *nesne, QEvent *olay)
             odakBildir(metinAlani); // the screen reader follows the caret in the text again
         return false;
     }
-    if (paragrafaGit(tus->key() == Qt::Key_Down, tuslar.testFlag(Qt::ShiftModifier)))
-        paragrafiBildir();
+    const bool ileri = tus->key() == Qt::Key_Down;
+    const bool sonda = ileri && !metinAlani->textCursor().block().next().isValid();
+    const bool gitti = paragrafaGit(ileri, tuslar.testFlag(Qt::ShiftModifier));
+    if (sonda)
+        paragrafiBildir(sonSozu); // however often it is pressed there
+    else if (gitti)
+        paragrafiBildir(metinAlani->textCursor().block().text());
     return true;
 }
 
@@ -101,7 +125,9 @@ bool ParagraphKeys::paragrafaGit(bool ileri, bool secerek)
     return imlec.position() != once;
 }
 
-void ParagraphKeys::paragrafiBildir()
+// A stand-in over the caret's paragraph, named `ad`, takes the focus for
+// assistive technology.
+void ParagraphKeys::paragrafiBildir(const QString &ad, const QString &aciklama)
 {
     const QTextBlock paragraf = metinAlani->textCursor().block();
     ParagraphStandIn *vekil = vekiller[siradaki];
@@ -114,7 +140,8 @@ void ParagraphKeys::paragrafiBildir()
     const QRect yer =
         QRect(0, ust, viewport->width(), metinAlani->cursorRect(uc).bottom() + 1 - ust).intersected(viewport->rect());
     vekil->setGeometry(QRect(viewport->mapTo(vekil->parentWidget(), yer.topLeft()), yer.size()));
-    vekil->setAccessibleName(paragraf.text());
+    vekil->setAccessibleName(ad);
+    vekil->setAccessibleDescription(aciklama);
     vekil->show();
     vekil->raise();
     odakBildir(vekil);

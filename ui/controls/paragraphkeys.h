@@ -21,7 +21,8 @@ public:
 // Reads a text area by paragraphs, as text editors do: Ctrl+Down moves the
 // caret to the start of the next paragraph (in the last one, to its end),
 // Ctrl+Up to the start of the paragraph or, from there, of the one before;
-// with Shift they select as far. A screen reader reads the paragraph reached.
+// with Shift they select as far. A screen reader reads the paragraph reached,
+// and hears "Metnin sonu" for Ctrl+Down in the last one.
 // Everything else the area does with its keys stays as it is.
 class ParagraphKeys : public QObject {
     Q_OBJECT
@@ -29,12 +30,17 @@ class ParagraphKeys : public QObject {
 public:
     explicit ParagraphKeys(QPlainTextEdit *alan);
 
+    // When the area next takes the focus (its window shown), a screen reader
+    // reads the paragraph under the caret whole, not just its first line,
+    // and, where more follow, hears once how to read on.
+    void odaktaOkut();
+
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     bool paragrafaGit(bool ileri, bool secerek);
-    void paragrafiBildir();
+    void paragrafiBildir(const QString &ad, const QString &aciklama = QString());
     bool vekilleriBirak();
 
     QPlainTextEdit *metinAlani;
@@ -43,4 +49,5 @@ private:
     std::array<ParagraphStandIn *, 2> vekiller;
     int siradaki = 0;
     bool vekildeOkuyucu = false;
+    bool odaktaOkunacak = false;
 };
