@@ -53,7 +53,9 @@ class EkranOkuyucu(ErisimCase):
         header = main.find(name="3B")
         self.assertEqual(header.role, "table column header")
         self.assertEqual(header.description, "IUPAC numarasıyla üçüncü grup. Bu başlık bir pencere açmaz")
-        self.assertEqual(main.find(name="Dördüncü periyot").role, "table row header")
+        period = main.find(name="Dördüncü periyot")
+        self.assertEqual(period.role, "table row header")
+        self.assertEqual(period.text(), "4.Periyot ")  # what it shows, for braille
 
     def test_the_cursor_s_target_is_focused_for_every_assistive_tool(self):
         main = self.frame()

@@ -306,6 +306,10 @@ void TestErisilebilirlik::basliklar()
     QAccessibleInterface *arayuz = QAccessible::queryAccessibleInterface(baslik);
     QCOMPARE(arayuz->text(QAccessible::Name), yazi);
     QCOMPARE(arayuz->text(QAccessible::Description), aciklama);
+    if (yazi != baslik->text().trimmed()) { // a spoken form: the caption stays readable as its text
+        QVERIFY(arayuz->textInterface());
+        QCOMPARE(arayuz->textInterface()->text(0, arayuz->textInterface()->characterCount()), baslik->text());
+    }
     const QStringList eylemler = arayuz->actionInterface()->actionNames();
     const QString bas = QAccessibleActionInterface::pressAction();
     QCOMPARE(eylemler.contains(bas), !sinif.isEmpty());
