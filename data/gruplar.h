@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/okunus.h"
+
 #include <array>
+#include <string>
 #include <string_view>
 
 // The captions of the eighteen group headers over the columns of cells, left
@@ -15,4 +18,12 @@ inline constexpr std::array<std::string_view, 18> grupAdlari{
 constexpr std::string_view grupAdi(int sutun)
 {
     return grupAdlari[size_t(sutun - 1)];
+}
+
+// The group of column `sutun` by IUPAC's numbering, which Turkish books print
+// beside the letters and which tells the three 8B columns apart: the column's
+// own number, in words ("IUPAC numarasıyla dokuzuncu grup").
+inline std::string iupacGrubu(int sutun)
+{
+    return "IUPAC numarasıyla " + siraOkunusu(sutun) + " grup";
 }

@@ -3,6 +3,7 @@
 
 #include "data/adlar.h"
 #include "data/gruplar.h"
+#include "data/okunus.h"
 
 #include <array>
 #include <cstddef>
@@ -211,25 +212,123 @@ constexpr bool siraliMi()
 }
 static_assert(siraliMi(), "the cell of element n is hucreler[n - 1]");
 
+// A Turkish word with its first letter made small or capital, as the start of
+// an element's name inside a sentence ("İyot" -> "iyot") or of an utterance
+// ("üçüncü" -> "Üçüncü"). Only the letters that begin names and ordinals.
+inline std::string ilkHarfiKucult(std::string_view sozcuk)
+{
+    std::string yazi(sozcuk);
+    if (yazi.rfind("İ", 0) == 0)
+        return yazi.replace(0, 2, "i");
+    if (yazi.rfind("Ç", 0) == 0)
+        return yazi.replace(0, 2, "ç");
+    if (!yazi.empty() && yazi[0] >= 'A' && yazi[0] <= 'Z')
+        yazi[0] = char(yazi[0] - 'A' + 'a');
+    return yazi;
+}
+
+inline std::string ilkHarfiBuyut(std::string_view sozcuk)
+{
+    std::string yazi(sozcuk);
+    if (yazi.rfind("ü", 0) == 0)
+        return yazi.replace(0, 2, "Ü");
+    if (yazi.rfind("i", 0) == 0)
+        return yazi.replace(0, 1, "İ");
+    if (!yazi.empty() && yazi[0] >= 'a' && yazi[0] <= 'z')
+        yazi[0] = char(yazi[0] - 'a' + 'A');
+    return yazi;
+}
+
+// A period said with its ordinal in words: "dördüncü periyot".
+inline std::string periyotOkunusu(int periyot)
+{
+    return siraOkunusu(periyot) + " periyot";
+}
+
 // Where a cell stands, as a screen reader says it: its period and group, e.g.
-// "4. periyot, 8B grubu"; the lanthanides and actinides by their period and row.
+// "dördüncü periyot, 8B grubu"; the lanthanides and actinides by their period
+// and row.
 inline std::string hucreYeri(const HucreKaydi &h)
 {
     switch (h.Satir) {
-    case 8: return "6. periyot, lantanitler";
-    case 9: return "7. periyot, aktinitler";
+    case 8: return periyotOkunusu(6) + ", lantanitler";
+    case 9: return periyotOkunusu(7) + ", aktinitler";
     default: break;
     }
-    return std::to_string(h.Satir) + ". periyot, " + std::string(grupAdi(h.Sutun)) + " grubu";
+    return periyotOkunusu(h.Satir) + ", " + std::string(grupAdi(h.Sutun)) + " grubu";
 }
 
 // What a screen reader says of a cell beside its caption: the name of its tool
 // tip, the legend words of its two colours and its place in the table, e.g.
-// "Demir, Metal, Katı, 4. periyot, 8B grubu".
+// "Demir, Metal, Katı, dördüncü periyot, 8B grubu".
 inline std::string hucreAciklamasi(const HucreKaydi &h)
 {
     std::string aciklama(h.Ipucu);
     for (const std::string_view sozcuk : {kategoriAdi(h.Kategori), halAdi(h.Hal)})
         aciklama.append(", ").append(sozcuk);
     return aciklama.append(", ").append(hucreYeri(h));
+}
+
+namespace hucreVerisi {
+
+// The names of the cells for which `icinde` holds, in order of atomic number,
+// small and apart: "helyum, neon, argon".
+template<typename Kosul>
+std::string adlarListesi(Kosul icinde)
+{
+    std::string liste;
+    for (const HucreKaydi &h : hucreler)
+        if (icinde(h))
+            liste.append(liste.empty() ? "" : ", ").append(ilkHarfiKucult(h.Ipucu));
+    return liste;
+}
+
+} // namespace hucreVerisi
+
+// A whole period read out, the lanthanides or actinides with it, in order of
+// atomic number: "Birinci periyot: hidrojen, helyum".
+inline std::string periyotDokumu(int periyot)
+{
+    const int fSatiri = periyot == 6 ? 8 : periyot == 7 ? 9 : 0;
+    return ilkHarfiBuyut(periyotOkunusu(periyot)) + ": "
+        + hucreVerisi::adlarListesi([&](const HucreKaydi &h) { return h.Satir == periyot || h.Satir == fSatiri; });
+}
+
+// A whole column of the main block read out, top to bottom: "8A grubu: helyum,
+// neon, ..."; the three 8B columns told apart by their IUPAC numbers.
+inline std::string grupDokumu(int sutun)
+{
+    std::string dokum = std::string(grupAdi(sutun)) + " grubu";
+    if (grupAdi(sutun) == "8B")
+        dokum += ", " + iupacGrubu(sutun);
+    return dokum + ": "
+        + hucreVerisi::adlarListesi([&](const HucreKaydi &h) { return h.Satir <= 7 && h.Sutun == sutun; });
+}
+
+// The lanthanide (satir 8) or actinide (satir 9) row read out.
+inline std::string fSatiriDokumu(int satir)
+{
+    return std::string(satir == 8 ? "Lantanitler" : "Aktinitler") + ": "
+        + hucreVerisi::adlarListesi([&](const HucreKaydi &h) { return h.Satir == satir; });
+}
+
+// What the cursor says when a search finds the element it is already on:
+// "Zaten hidrojendesiniz", the locative and the person's ending following the
+// name's last vowel and last sound ("helyumdasınız", "kükürttesiniz").
+inline std::string zatenElementteSozu(const HucreKaydi &h)
+{
+    const std::string ad = ilkHarfiKucult(h.Ipucu);
+    bool kalin = true; // a, ı, o, u
+    for (size_t i = 0; i < ad.size(); ++i) {
+        const std::string_view harf(ad.data() + i, ad.size() - i);
+        if (harf.rfind("ı", 0) == 0 || std::string_view("aou").find(ad[i]) != std::string_view::npos)
+            kalin = true;
+        else if (harf.rfind("ö", 0) == 0 || harf.rfind("ü", 0) == 0
+                 || std::string_view("ei").find(ad[i]) != std::string_view::npos)
+            kalin = false;
+    }
+    // The voiceless consonants that harden the locative's d: f, s, t, k, ç, ş, h, p.
+    const bool sert = ad.ends_with("ç") || ad.ends_with("ş")
+        || std::string_view("fstkhp").find(ad.back()) != std::string_view::npos;
+    return "Zaten " + ad + (sert ? "t" : "d") + (kalin ? "asınız" : "esiniz");
 }

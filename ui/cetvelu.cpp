@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QPainter>
 
 Tcetvelf *cetvelf = nullptr;
@@ -122,6 +123,9 @@ constexpr QSize satirCizgisiBoyu(95, 2);
 
 const QString logoDosyasi = QStringLiteral(":/assets/logo.gif");
 
+// The description of a period label, in the place of its tool tip.
+const QString periyotEtiketiSozu = QStringLiteral("Tümünü okumak için %1");
+
 // The description of a group header without a class.
 const QString acmayanBaslikSozu = QStringLiteral("Bu başlık bir pencere açmaz");
 
@@ -219,13 +223,16 @@ void Tcetvelf::grupBasliklariniKur()
     tiklaninca(StaticText4, &CaptionBox::clicked, this, [this] { StaticText4Click(); });
     tiklaninca(StaticText11, &CaptionBox::clicked, this, [this] { StaticText11Click(); });
     tiklaninca(StaticText12, &CaptionBox::clicked, this, [this] { StaticText12Click(); });
-    // The others open nothing: a screen reader says so.
-    for (CaptionBox *baslik : grupBasliklariDizisi) {
+    // A screen reader says each group's IUPAC number, and that the others open nothing.
+    for (sutun = 1; sutun <= int(grupAdlari.size()); ++sutun) {
+        CaptionBox *baslik = grupBasligi(sutun);
         baslik->tiklanmazkenRolVer(QAccessible::ColumnHeader);
+        QStringList aciklama{metin(ilkHarfiBuyut(iupacGrubu(sutun)))};
+        if (!baslik->toolTip().isEmpty())
+            aciklama.prepend(baslik->toolTip());
         if (!baslik->tiklanir())
-            baslik->setAccessibleDescription(baslik->toolTip().isEmpty()
-                                                 ? acmayanBaslikSozu
-                                                 : baslik->toolTip() + QStringLiteral(". ") + acmayanBaslikSozu);
+            aciklama.append(acmayanBaslikSozu);
+        baslik->setAccessibleDescription(aciklama.join(QStringLiteral(". ")));
     }
 }
 
@@ -243,6 +250,8 @@ void Tcetvelf::periyotlariKur()
         etiket->setToolTip(ad);
         etiket->setCursor(Qt::PointingHandCursor);
         etiket->tiklanmazkenRolVer(QAccessible::RowHeader);
+        etiket->setAccessibleName(metin(ilkHarfiBuyut(periyotOkunusu(periyot)))); // "4." is no ordinal to a voice
+        etiket->setAccessibleDescription(periyotEtiketiSozu.arg(QKeySequence(periyotTusu).toString()));
         periyotEtiketleri[size_t(periyot - 1)] = etiket;
         ++periyot;
     }
@@ -295,17 +304,30 @@ void Tcetvelf::imleciKur()
 {
     setFocusPolicy(Qt::StrongFocus); // the window, never a cell, has the keyboard
     setFocus();
+    // Tab goes from the cells to the headers, the period labels, the logo and
+    // the close button, and back to the cells.
+    enum Bolge { Hucreler, Basliklar, Periyotlar, Logo, KapatDugmesi };
     std::vector<KlavyeImleci::Hedef> hedefler;
     for (const HucreKaydi &kayit : hucreler)
-        hedefler.push_back({hucre(kayit.AtomNo), {QString::number(kayit.AtomNo), metin(kayit.Sembol)}});
+        hedefler.push_back(
+            {hucre(kayit.AtomNo), {QString::number(kayit.AtomNo), metin(kayit.Sembol), metin(kayit.Ipucu)}, Hucreler});
     for (CaptionBox *baslik : grupBasliklariDizisi)
-        hedefler.push_back({baslik, {}});
+        hedefler.push_back({baslik, {}, Basliklar});
     for (CaptionBox *etiket : periyotEtiketleri)
-        hedefler.push_back({etiket, {}});
-    for (QWidget *kontrol : std::initializer_list<QWidget *>{RoundButton1, RxGIFAnimator1})
-        hedefler.push_back({kontrol, {}});
+        hedefler.push_back({etiket, {}, Periyotlar});
+    hedefler.push_back({RxGIFAnimator1, {}, Logo});
+    hedefler.push_back({RoundButton1, {}, KapatDugmesi});
     imlec = new KlavyeImleci(this, std::move(hedefler));
-    imlec->gecisSozu = [this](const QWidget *nereden, const QWidget *nereye) { return gecisiAnlat(nereden, nereye); };
+    imlec->gecisSozu = [this](const QWidget *nereden, const QWidget *nereye, KlavyeImleci::GecisTuru tur) {
+        return gecisiAnlat(nereden, nereye, tur);
+    };
+    imlec->zatenSozu = [this](const QWidget *kontrol) {
+        const HucreKaydi *kayit = hucreninKaydi(kontrol);
+        return kayit ? metin(zatenElementteSozu(*kayit)) : kontrol->accessibleName();
+    };
+    imlec->sozTusu(periyotTusu, [this](const QWidget *kontrol) { return periyodunuOku(kontrol); });
+    imlec->sozTusu(grupTusu, [this](const QWidget *kontrol) { return grubunuOku(kontrol); });
+    imlec->ipucuVer(ipucu);
 }
 
 const HucreKaydi *Tcetvelf::hucreninKaydi(const QWidget *kontrol) const
@@ -316,24 +338,83 @@ const HucreKaydi *Tcetvelf::hucreninKaydi(const QWidget *kontrol) const
     return nullptr;
 }
 
-// What a move of the cursor says of the table's shape: that it comes into the
-// lanthanide or actinide row, or that it passed over empty places or over the
-// elements that stand in those rows.
-QString Tcetvelf::gecisiAnlat(const QWidget *nereden, const QWidget *nereye) const
+// The column of a group header, 1 to 18; 0 for anything else.
+int Tcetvelf::basliginSutunu(const QWidget *kontrol) const
+{
+    for (int sutun = 1; sutun <= int(grupAdlari.size()); ++sutun)
+        if (grupBasligi(sutun) == kontrol)
+            return sutun;
+    return 0;
+}
+
+// The period of a cell (the lanthanides' and actinides' too) or of a period
+// label, 1 to 7; 0 for anything else.
+int Tcetvelf::periyodu(const QWidget *kontrol) const
+{
+    if (const HucreKaydi *kayit = hucreninKaydi(kontrol))
+        return kayit->Satir == 8 ? 6 : kayit->Satir == 9 ? 7 : kayit->Satir;
+    for (int periyot = 1; periyot <= int(periyotEtiketleri.size()); ++periyot)
+        if (periyotEtiketi(periyot) == kontrol)
+            return periyot;
+    return 0;
+}
+
+// What a move of the cursor says of the table's shape: that it comes into or
+// leaves the lanthanide or actinide row, and for a move by an arrow key that
+// it passed over empty places or over the elements that stand in those rows.
+QString Tcetvelf::gecisiAnlat(const QWidget *nereden, const QWidget *nereye, KlavyeImleci::GecisTuru tur) const
 {
     const HucreKaydi *a = hucreninKaydi(nereden);
     const HucreKaydi *b = hucreninKaydi(nereye);
-    if (!b)
+    const int aSatir = a ? a->Satir : 0;
+    const int bSatir = b ? b->Satir : 0;
+    if (bSatir >= 8 && aSatir != bSatir)
+        return bSatir == 8 ? lantanitSatiriSozu : aktinitSatiriSozu;
+    if (aSatir >= 8 && aSatir != bSatir)
+        return aSatir == 8 ? lantanitlerdenCikisSozu : aktinitlerdenCikisSozu;
+    if (tur != KlavyeImleci::GecisTuru::Ok)
         return {};
-    if (b->Satir >= 8 && (!a || a->Satir != b->Satir))
-        return b->Satir == 8 ? lantanitSatiriSozu : aktinitSatiriSozu;
-    if (!a || a->Satir != b->Satir)
-        return {};
-    if (std::abs(a->Sutun - b->Sutun) > 1)
-        return bosYerSozu;
-    if (std::abs(a->AtomNo - b->AtomNo) > 1)
-        return b->Satir == 6 ? lantanitlerAtlandiSozu : aktinitlerAtlandiSozu;
+    if (const int bos = bosYerSayisi(nereden, nereye))
+        return bosYerSozu.arg(bos);
+    if (a && b && aSatir == bSatir && std::abs(a->AtomNo - b->AtomNo) > 1)
+        return bSatir == 6 ? lantanitlerAtlandiSozu : aktinitlerAtlandiSozu;
     return {};
+}
+
+// The empty places of the main block between two cells of one row or column,
+// or between a header and a cell of its column.
+int Tcetvelf::bosYerSayisi(const QWidget *nereden, const QWidget *nereye) const
+{
+    const HucreKaydi *a = hucreninKaydi(nereden);
+    const HucreKaydi *b = hucreninKaydi(nereye);
+    if (!a && !b)
+        return 0;
+    if (!a || !b) {
+        const HucreKaydi *kayit = a ? a : b;
+        const int sutun = basliginSutunu(a ? nereye : nereden);
+        return sutun == kayit->Sutun && kayit->Satir <= 7 ? kayit->Satir - 1 : 0;
+    }
+    if (a->Satir == b->Satir)
+        return std::abs(a->Sutun - b->Sutun) - 1;
+    if (a->Sutun == b->Sutun && a->Satir <= 7 && b->Satir <= 7)
+        return std::abs(a->Satir - b->Satir) - 1;
+    return 0;
+}
+
+QString Tcetvelf::periyodunuOku(const QWidget *kontrol) const
+{
+    const int periyot = periyodu(kontrol);
+    return periyot ? metin(periyotDokumu(periyot)) : periyotsuzSozu;
+}
+
+// A cell's or a header's group; the lanthanides' or actinides' row for theirs.
+QString Tcetvelf::grubunuOku(const QWidget *kontrol) const
+{
+    const HucreKaydi *kayit = hucreninKaydi(kontrol);
+    if (kayit && kayit->Satir >= 8)
+        return metin(fSatiriDokumu(kayit->Satir));
+    const int sutun = kayit ? kayit->Sutun : basliginSutunu(kontrol);
+    return sutun ? metin(grupDokumu(sutun)) : grupsuzSozu;
 }
 
 void Tcetvelf::RxSpeedButton1Click(const HucreKaydi &hucre)

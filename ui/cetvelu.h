@@ -3,6 +3,7 @@
 
 #include "data/adlar.h"
 #include "data/gruplar.h"
+#include "ui/controls/klavyeimleci.h"
 
 #include <QWidget>
 
@@ -12,7 +13,6 @@ class Bevel;
 class CellButton;
 class GifAnimator;
 class IlkYerlesim;
-class KlavyeImleci;
 class CaptionPanel;
 class QAction;
 class RoundButton;
@@ -53,9 +53,22 @@ public:
     // The words a move of the keyboard cursor says of the table's shape.
     static inline const QString lantanitSatiriSozu = QStringLiteral("Lantanitler satırı");
     static inline const QString aktinitSatiriSozu = QStringLiteral("Aktinitler satırı");
-    static inline const QString bosYerSozu = QStringLiteral("Boş yerler atlandı");
+    static inline const QString lantanitlerdenCikisSozu = QStringLiteral("Lantanitler satırından çıkıldı");
+    static inline const QString aktinitlerdenCikisSozu = QStringLiteral("Aktinitler satırından çıkıldı");
+    static inline const QString bosYerSozu = QStringLiteral("%1 boş yer atlandı");
     static inline const QString lantanitlerAtlandiSozu = QStringLiteral("Lantanitler aşağıda");
     static inline const QString aktinitlerAtlandiSozu = QStringLiteral("Aktinitler aşağıda");
+
+    // The keys that read out the period and the group of what is under the
+    // cursor, and what they say where it has none.
+    static constexpr QKeyCombination periyotTusu{Qt::AltModifier, Qt::Key_P};
+    static constexpr QKeyCombination grupTusu{Qt::AltModifier, Qt::Key_G};
+    static inline const QString periyotsuzSozu = QStringLiteral("Burada periyot yok");
+    static inline const QString grupsuzSozu = QStringLiteral("Burada grup yok");
+
+    // Said once, with the first element heard after start.
+    static inline const QString ipucu = QStringLiteral(
+        "Oklarla gezinin, Enter ile açın, bir elementi adını yazarak bulun. Tüm tuşlar için F1");
 
     // The keyboard's way to the cells, the group headers, the period labels,
     // the close button and the logo.
@@ -87,7 +100,12 @@ private:
     void cizgileriKur();
     void imleciKur();
     const HucreKaydi *hucreninKaydi(const QWidget *kontrol) const;
-    QString gecisiAnlat(const QWidget *nereden, const QWidget *nereye) const;
+    int basliginSutunu(const QWidget *kontrol) const;
+    int periyodu(const QWidget *kontrol) const;
+    QString gecisiAnlat(const QWidget *nereden, const QWidget *nereye, KlavyeImleci::GecisTuru tur) const;
+    int bosYerSayisi(const QWidget *nereden, const QWidget *nereye) const;
+    QString periyodunuOku(const QWidget *kontrol) const;
+    QString grubunuOku(const QWidget *kontrol) const;
 
     std::array<CellButton *, elementSayisi> hucreDugmeleri{};
     std::array<CaptionBox *, grupAdlari.size()> grupBasliklariDizisi{};

@@ -12,6 +12,9 @@ import erisim
 from erisim import ErisimCase, pump, wait
 from pencereler import cell
 
+# Said once, after the first cell heard.
+HINT = "Oklarla gezinin, Enter ile açın, bir elementi adını yazarak bulun. Tüm tuşlar için F1"
+
 
 def pyatspi():
     return erisim.pyatspi
@@ -30,25 +33,29 @@ class EkranOkuyucu(ErisimCase):
 
     def test_cells_and_headers_say_what_they_are(self):
         main = self.frame()
-        for name, description in (("26 Fe", "Demir, Metal, Katı, 4. periyot, 8B grubu"),
-                                  ("35 Br", "Brom, Ametal, Sıvı, 4. periyot, 7A grubu"),
-                                  ("43 Tc", "Teknesyum, Metal, Yapay, 5. periyot, 7B grubu"),
-                                  ("1 H", "Hidrojen, Ametal, Gaz, 1. periyot, 1A grubu"),
-                                  ("58 Ce", "Seryum, Metal, Katı, 6. periyot, lantanitler")):
+        for name, description in (("26 Fe", "Demir, Metal, Katı, dördüncü periyot, 8B grubu"),
+                                  ("35 Br", "Brom, Ametal, Sıvı, dördüncü periyot, 7A grubu"),
+                                  ("43 Tc", "Teknesyum, Metal, Yapay, beşinci periyot, 7B grubu"),
+                                  ("1 H", "Hidrojen, Ametal, Gaz, birinci periyot, 1A grubu. " + HINT),
+                                  ("58 Ce", "Seryum, Metal, Katı, altıncı periyot, lantanitler")):
             cell = main.find(name=name)
             self.assertTrue(cell, name)
             self.assertEqual(cell.role, "push button")
             self.assertEqual(cell.description, description)
-        for name, description in (("1A", "Alkali metaller"), ("2A", "Toprak alkali metaller"), ("7A", "Halojenler"),
-                                  ("8A", "Soygazlar(Asal gazlar)")):
+        for name, description in (("1A", "Alkali metaller. IUPAC numarasıyla birinci grup"),
+                                  ("2A", "Toprak alkali metaller. IUPAC numarasıyla ikinci grup"),
+                                  ("7A", "Halojenler. IUPAC numarasıyla on yedinci grup"),
+                                  ("8A", "Soygazlar(Asal gazlar). IUPAC numarasıyla on sekizinci grup")):
             header = main.find(name=name)
             self.assertEqual(header.role, "push button")
             self.assertEqual(header.description, description)
             self.assertIn("Press", header.actions())
         header = main.find(name="3B")
         self.assertEqual(header.role, "table column header")
-        self.assertEqual(header.description, "Bu başlık bir pencere açmaz")
-        self.assertEqual(main.find(name="4.Periyot").role, "table row header")
+        self.assertEqual(header.description, "IUPAC numarasıyla üçüncü grup. Bu başlık bir pencere açmaz")
+        period = main.find(name="Dördüncü periyot")
+        self.assertEqual(period.role, "table row header")
+        self.assertEqual(period.text(), "4.Periyot ")  # what it shows, for braille
 
     def test_the_cursor_s_target_is_focused_for_every_assistive_tool(self):
         main = self.frame()

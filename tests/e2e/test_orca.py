@@ -98,30 +98,31 @@ class Orca43(unittest.TestCase):
         self.hear("Özellikleri salt okunur metin.")
 
     def test_the_cursor_is_heard_target_by_target(self):
-        self.hear("Hidrojen, Ametal, Gaz, 1. periyot, 1A grubu.")
-        for keys, heard in ((["Down"], ["3 Li düğme.", "Lityum, Metal, Katı, 2. periyot, 1A grubu."]),
-                            (["Right"], ["4 Be düğme.", "Berilyum, Metal, Katı, 2. periyot, 2A grubu."]),
-                            (["Left", "Left"], ["2.Periyot tablo satır başlığı."]),
-                            (["Right", "Up", "Up"], ["1A düğme.", "Alkali metaller."]),
+        self.hear("Hidrojen, Ametal, Gaz, birinci periyot, 1A grubu. Oklarla gezinin, Enter ile açın, bir elementi "
+                  "adını yazarak bulun. Tüm tuşlar için F1.")
+        for keys, heard in ((["Down"], ["3 Li düğme.", "Lityum, Metal, Katı, ikinci periyot, 1A grubu."]),
+                            (["Right"], ["4 Be düğme.", "Berilyum, Metal, Katı, ikinci periyot, 2A grubu."]),
+                            (["Left", "Left"], ["İkinci periyot tablo satır başlığı."]),
+                            (["Right", "Up", "Up"], ["1A düğme.", "Alkali metaller. IUPAC numarasıyla birinci grup."]),
                             (["Left"], ["Kapat düğme.", "Kapat (Esc)"]),
-                            (["Down"], ["1.Periyot tablo satır başlığı."])):
+                            (["Down"], ["Birinci periyot tablo satır başlığı."])):
             self.press(*keys)
             for utterance in heard:
                 self.hear(utterance)
         for typed in ("26", "fe"):
             self.type(typed)
             self.hear("26 Fe düğme.")
-            self.hear("Demir, Metal, Katı, 4. periyot, 8B grubu.")
+            self.hear("Demir, Metal, Katı, dördüncü periyot, 8B grubu.")
             self.press("Right")  # away, so that the next search has somewhere to go
             self.hear("27 Co düğme.")
 
     def test_the_table_s_shape_is_heard(self):
         self.type("fe")
         self.hear("26 Fe düğme.")
-        self.hear("Demir, Metal, Katı, 4. periyot, 8B grubu.")
+        self.hear("Demir, Metal, Katı, dördüncü periyot, 8B grubu.")
         self.press("Up")  # the top cell of its column: the header comes next
         self.hear("8B tablo sütun başlığı.")
-        self.hear("Bu başlık bir pencere açmaz.")
+        self.hear("3 boş yer atlandı. IUPAC numarasıyla sekizinci grup. Bu başlık bir pencere açmaz.")
         self.press("Up")
         self.hear("Bu yönde başka yer yok.")
         self.press("Up")  # heard again, however often the edge is met
@@ -130,14 +131,14 @@ class Orca43(unittest.TestCase):
         self.hear("4 Be düğme.")
         self.press("Right")
         self.hear("5 B düğme.")
-        self.hear("Boş yerler atlandı. Bor, Yarımetal, Katı, 2. periyot, 3A grubu.")
+        self.hear("10 boş yer atlandı. Bor, Yarımetal, Katı, ikinci periyot, 3A grubu.")
         self.type("105")
         self.hear("105 Db düğme.")
         self.press("Down")
         self.hear("58 Ce düğme.")
-        self.hear("Lantanitler satırı. Seryum, Metal, Katı, 6. periyot, lantanitler.")
+        self.hear("Lantanitler satırı. Seryum, Metal, Katı, altıncı periyot, lantanitler.")
         self.press("Right")
-        self.hear("Praseodim, Metal, Katı, 6. periyot, lantanitler.")  # said once
+        self.hear("Praseodim, Metal, Katı, altıncı periyot, lantanitler.")  # said once
         self.type("q")
         self.hear("Bulunamadı.")
 

@@ -60,7 +60,11 @@ QString denetle(QWidget *pencere)
         }
         if (arayuz->role() == QAccessible::Button && arayuz->text(QAccessible::Name).trimmed().isEmpty())
             sorunlar << w->objectName() + ": a button without a name";
-        if (!w->toolTip().isEmpty() && !arayuz->text(QAccessible::Description).startsWith(w->toolTip()))
+        // A tool tip that repeats the caption (the period labels') is told by the name.
+        auto *yazi = qobject_cast<QLabel *>(w);
+        const bool yaziyiTekrarlar = yazi && yazi->text().trimmed() == w->toolTip();
+        if (!w->toolTip().isEmpty() && !yaziyiTekrarlar
+            && !arayuz->text(QAccessible::Description).startsWith(w->toolTip()))
             sorunlar << w->objectName() + ": tool tip not given as description";
     }
     return sorunlar.join(QLatin1String("; "));
@@ -197,41 +201,42 @@ void TestErisilebilirlik::hucreAciklamalari_data()
     QTest::addColumn<QString>("ad");
     QTest::addColumn<QString>("aciklama");
     QTest::newRow("iron") << 26 << "26 Fe"
-                          << "Demir, Metal, Katı, 4. periyot, 8B grubu";
+                          << "Demir, Metal, Katı, dördüncü periyot, 8B grubu";
     QTest::newRow("cobalt, the second 8B column") << 27 << "27 Co"
-                                                  << "Kobalt, Metal, Katı, 4. periyot, 8B grubu";
+                                                  << "Kobalt, Metal, Katı, dördüncü periyot, 8B grubu";
     QTest::newRow("nickel, the third 8B column") << 28 << "28 Ni"
-                                                 << "Nikel, Metal, Katı, 4. periyot, 8B grubu";
+                                                 << "Nikel, Metal, Katı, dördüncü periyot, 8B grubu";
     QTest::newRow("bromine") << 35 << "35 Br"
-                             << "Brom, Ametal, Sıvı, 4. periyot, 7A grubu";
+                             << "Brom, Ametal, Sıvı, dördüncü periyot, 7A grubu";
     QTest::newRow("technetium") << 43 << "43 Tc"
-                                << "Teknesyum, Metal, Yapay, 5. periyot, 7B grubu";
-    QTest::newRow("hydrogen") << 1 << "1 H"
-                              << "Hidrojen, Ametal, Gaz, 1. periyot, 1A grubu";
+                                << "Teknesyum, Metal, Yapay, beşinci periyot, 7B grubu";
+    // The first cell heard after start, with a word on the keys until the first key.
+    QTest::newRow("hydrogen, with the hint") << 1 << "1 H"
+                                             << "Hidrojen, Ametal, Gaz, birinci periyot, 1A grubu. " + Tcetvelf::ipucu;
     QTest::newRow("helium") << 2 << "2 He"
-                            << "Helyum, Soygaz, Gaz, 1. periyot, 8A grubu";
+                            << "Helyum, Soygaz, Gaz, birinci periyot, 8A grubu";
     QTest::newRow("copper, 1B") << 29 << "29 Cu"
-                                << "Bakır, Metal, Katı, 4. periyot, 1B grubu";
+                                << "Bakır, Metal, Katı, dördüncü periyot, 1B grubu";
     QTest::newRow("astatine") << 85 << "85 At"
-                              << "Astatin, Yarımetal, Katı, 6. periyot, 7A grubu";
+                              << "Astatin, Yarımetal, Katı, altıncı periyot, 7A grubu";
     QTest::newRow("mercury") << 80 << "80 Hg"
-                             << "Cıva, Metal, Sıvı, 6. periyot, 2B grubu";
+                             << "Cıva, Metal, Sıvı, altıncı periyot, 2B grubu";
     QTest::newRow("xenon, as on its card") << 54 << "54 Xe"
-                                           << "Ksenon, Soygaz, Gaz, 5. periyot, 8A grubu";
+                                           << "Ksenon, Soygaz, Gaz, beşinci periyot, 8A grubu";
     QTest::newRow("lanthanum, in the main block") << 57 << "57 La"
-                                                  << "Lantan, Metal, Katı, 6. periyot, 3B grubu";
+                                                  << "Lantan, Metal, Katı, altıncı periyot, 3B grubu";
     QTest::newRow("cerium, a lanthanide") << 58 << "58 Ce"
-                                          << "Seryum, Metal, Katı, 6. periyot, lantanitler";
+                                          << "Seryum, Metal, Katı, altıncı periyot, lantanitler";
     QTest::newRow("lutetium, the last lanthanide") << 71 << "71 Lu"
-                                                   << "Lutesyum, Metal, Katı, 6. periyot, lantanitler";
+                                                   << "Lutesyum, Metal, Katı, altıncı periyot, lantanitler";
     QTest::newRow("thorium, an actinide") << 90 << "90 Th"
-                                          << "Toryum, Metal, Katı, 7. periyot, aktinitler";
+                                          << "Toryum, Metal, Katı, yedinci periyot, aktinitler";
     QTest::newRow("rutherfordium") << 104 << "104 Rf"
-                                   << "Rutherfordiyum, Metal, Katı, 7. periyot, 4B grubu";
+                                   << "Rutherfordiyum, Metal, Katı, yedinci periyot, 4B grubu";
     QTest::newRow("flerovium") << 114 << "114 Fl"
-                               << "Flerovyum, Metal, Yapay, 7. periyot, 4A grubu";
+                               << "Flerovyum, Metal, Yapay, yedinci periyot, 4A grubu";
     QTest::newRow("oganesson, the last of row 7") << 118 << "118 Og"
-                                                  << "Oganesson, Soygaz, Yapay, 7. periyot, 8A grubu";
+                                                  << "Oganesson, Soygaz, Yapay, yedinci periyot, 8A grubu";
 }
 
 void TestErisilebilirlik::hucreAciklamalari()
@@ -254,28 +259,44 @@ void TestErisilebilirlik::basliklar_data()
     const int dugme = QAccessible::Button, sutunBasligi = QAccessible::ColumnHeader;
     QTest::newRow("1A") << "StaticText3"
                         << "1A"
-                        << "Alkali metaller" << dugme << "Alkali Metaller";
+                        << "Alkali metaller. IUPAC numarasıyla birinci grup" << dugme << "Alkali Metaller";
     QTest::newRow("2A") << "StaticText4"
                         << "2A"
-                        << "Toprak alkali metaller" << dugme << "Toprak Alkali Metaller";
+                        << "Toprak alkali metaller. IUPAC numarasıyla ikinci grup" << dugme << "Toprak Alkali Metaller";
     QTest::newRow("7A") << "StaticText11"
                         << "7A"
-                        << "Halojenler" << dugme << "Halojenler";
+                        << "Halojenler. IUPAC numarasıyla on yedinci grup" << dugme << "Halojenler";
     QTest::newRow("8A") << "StaticText12"
                         << "8A"
-                        << "Soygazlar(Asal gazlar)" << dugme << "Soygazlar";
-    QTest::newRow("3A, with a tool tip") << "StaticText5"
-                                         << "3A"
-                                         << "Toprak metalleri. Bu başlık bir pencere açmaz" << sutunBasligi << "";
+                        << "Soygazlar(Asal gazlar). IUPAC numarasıyla on sekizinci grup" << dugme << "Soygazlar";
+    QTest::newRow("3A, with a tool tip")
+        << "StaticText5"
+        << "3A"
+        << "Toprak metalleri. IUPAC numarasıyla on üçüncü grup. Bu başlık bir pencere açmaz" << sutunBasligi << "";
     QTest::newRow("3B, without one") << "StaticText13"
                                      << "3B"
-                                     << "Bu başlık bir pencere açmaz" << sutunBasligi << "";
+                                     << "IUPAC numarasıyla üçüncü grup. Bu başlık bir pencere açmaz" << sutunBasligi
+                                     << "";
+    // The three 8B headers told apart.
+    QTest::newRow("8B of column 8") << "StaticText18"
+                                    << "8B"
+                                    << "IUPAC numarasıyla sekizinci grup. Bu başlık bir pencere açmaz" << sutunBasligi
+                                    << "";
+    QTest::newRow("8B of column 9") << "StaticText19"
+                                    << "8B"
+                                    << "IUPAC numarasıyla dokuzuncu grup. Bu başlık bir pencere açmaz" << sutunBasligi
+                                    << "";
     QTest::newRow("8B of column 10") << "StaticText20"
                                      << "8B"
-                                     << "Bu başlık bir pencere açmaz" << sutunBasligi << "";
+                                     << "IUPAC numarasıyla onuncu grup. Bu başlık bir pencere açmaz" << sutunBasligi
+                                     << "";
+    // The ordinal in words: a voice reads "4." as "dört".
     QTest::newRow("period 4") << "StaticText30"
-                              << "4.Periyot"
-                              << "4.Periyot" << int(QAccessible::RowHeader) << "";
+                              << "Dördüncü periyot"
+                              << "Tümünü okumak için Alt+P" << int(QAccessible::RowHeader) << "";
+    QTest::newRow("period 1") << "StaticText27"
+                              << "Birinci periyot"
+                              << "Tümünü okumak için Alt+P" << int(QAccessible::RowHeader) << "";
 }
 
 void TestErisilebilirlik::basliklar()
@@ -290,6 +311,10 @@ void TestErisilebilirlik::basliklar()
     QAccessibleInterface *arayuz = QAccessible::queryAccessibleInterface(baslik);
     QCOMPARE(arayuz->text(QAccessible::Name), yazi);
     QCOMPARE(arayuz->text(QAccessible::Description), aciklama);
+    if (yazi != baslik->text().trimmed()) { // a spoken form: the caption stays readable as its text
+        QVERIFY(arayuz->textInterface());
+        QCOMPARE(arayuz->textInterface()->text(0, arayuz->textInterface()->characterCount()), baslik->text());
+    }
     const QStringList eylemler = arayuz->actionInterface()->actionNames();
     const QString bas = QAccessibleActionInterface::pressAction();
     QCOMPARE(eylemler.contains(bas), !sinif.isEmpty());

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window from the keyboard: the cursor's moves, typing to find an
-// element, Return and Space, the cursor's mark, and what assistive technology
-// is told as the cursor moves.
+// The main window from the keyboard: the cursor's moves, Tab, typing to find
+// an element, Return and Space, the cursor's mark, and what assistive
+// technology is told as the cursor moves, as a search ends and as a key
+// reads out a period or a group.
 
 #include "fixture.h"
 
+#include "data/hucreler.h"
 #include "ui/controls/captionbox.h"
 #include "ui/controls/cellbutton.h"
 #include "ui/controls/gifanimator.h"
 #include "ui/controls/klavyeimleci.h"
 #include "ui/controls/okuyucutuslari.h"
 #include "ui/controls/roundbutton.h"
+#include "ui/gorunum.h"
 #include "ui/grupu.h"
 #include "ui/hucreler.h"
 #include "ui/sabitu.h"
@@ -34,6 +37,12 @@ private slots:
     void yazarakBulma_data();
     void yazarakBulma();
     void duraklamaYeniArama();
+    void zatenSozleri_data();
+    void zatenSozleri();
+    void aramaSozleri_data();
+    void aramaSozleri();
+    void sekme_data();
+    void sekme();
     void tiklama_data();
     void tiklama();
     void odakHucrelereGecmez();
@@ -51,6 +60,10 @@ private slots:
     void odakDurumlari();
     void okuyucuKomutlari_data();
     void okuyucuKomutlari();
+    void okumaTuslari_data();
+    void okumaTuslari();
+    void neredeyim_data();
+    void neredeyim();
 
 private:
     QImage ilkGorunum; // before any key
@@ -103,7 +116,8 @@ QString aciklamasi(QWidget *w)
     return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
 }
 
-const QMap<QChar, Qt::Key> oklar{{'<', Qt::Key_Left}, {'>', Qt::Key_Right}, {'^', Qt::Key_Up}, {'v', Qt::Key_Down}};
+const QMap<QChar, Qt::Key> oklar{{'<', Qt::Key_Left}, {'>', Qt::Key_Right}, {'^', Qt::Key_Up},
+                                 {'v', Qt::Key_Down}, {'\t', Qt::Key_Tab},  {'~', Qt::Key_Backtab}};
 
 // Brings the cursor to a target as a mouse press does, without a click:
 // the button is released away from it.
@@ -124,12 +138,13 @@ void yaz(const QString &yazi)
         QTest::sendKeyEvent(QTest::Click, cetvelf, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-// Presses keys written as arrows (<>^v) and types any other character.
+// Presses keys written as arrows (<>^v), Tab (\t) and Shift+Tab (~), and
+// types any other character.
 void tusla(const QString &tuslar)
 {
     for (const QChar c : tuslar) {
         if (oklar.contains(c))
-            QTest::keyClick(cetvelf, oklar[c]);
+            QTest::keyClick(cetvelf, oklar[c], c == u'~' ? Qt::ShiftModifier : Qt::NoModifier);
         else
             yaz(QString(c));
     }
@@ -172,10 +187,16 @@ void TestKlavye::init()
     }
 }
 
+// The cursor starts on hydrogen, unmarked, and hydrogen's description ends
+// with a word on the keys until the first key.
 void TestKlavye::baslangic()
 {
     QCOMPARE(adi(cetvelf->imlec->hedef()), QString("H"));
     QVERIFY(!cetvelf->imlec->isaretGorunuyor());
+    const QString yalin = "Hidrojen, Ametal, Gaz, birinci periyot, 1A grubu";
+    QCOMPARE(aciklamasi(hedef("H")), yalin + ". " + Tcetvelf::ipucu);
+    QTest::keyClick(cetvelf, Qt::Key_Left);
+    QCOMPARE(aciklamasi(hedef("H")), yalin);
 }
 
 void TestKlavye::oklar_data()
@@ -308,9 +329,36 @@ void TestKlavye::yazarakBulma_data()
     QTest::newRow("no match: 0") << "Fe"
                                  << "0"
                                  << "Fe";
-    QTest::newRow("no match after a match: 119") << "Fe"
-                                                 << "119"
-                                                 << "Na";
+    QTest::newRow("no match after a match: 119, back where it began") << "Fe"
+                                                                      << "119"
+                                                                      << "Fe";
+    QTest::newRow("a name: klor") << "H"
+                                  << "klor"
+                                  << "Cl";
+    QTest::newRow("a name's start once unique: kl") << "H"
+                                                    << "kl"
+                                                    << "Cl";
+    QTest::newRow("sod, sodium") << "H"
+                                 << "sod"
+                                 << "Na";
+    QTest::newRow("demir, not dysprosium") << "H"
+                                           << "demir"
+                                           << "Fe";
+    QTest::newRow("DEMİR") << "H"
+                           << "DEMİR"
+                           << "Fe";
+    QTest::newRow("çinko") << "H"
+                           << "çinko"
+                           << "Zn";
+    QTest::newRow("iyot, a name with a dotted capital") << "H"
+                                                        << "iyot"
+                                                        << "I";
+    QTest::newRow("k, a symbol before the names it begins") << "H"
+                                                            << "k"
+                                                            << "K";
+    QTest::newRow("a name gone wrong: demirx") << "H"
+                                               << "demirx"
+                                               << "H";
 }
 
 void TestKlavye::yazarakBulma()
@@ -331,6 +379,134 @@ void TestKlavye::duraklamaYeniArama()
     QTest::qWait(KlavyeImleci::aramaAraligi + 200);
     yaz("6");
     QCOMPARE(adi(cetvelf->imlec->hedef()), QString("C"));
+}
+
+void TestKlavye::aramaSozleri_data()
+{
+    QTest::addColumn<QString>("baslangic");
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QStringList>("odaklar"); // the targets told as focused, in turn
+    QTest::addColumn<QStringList>("sozler");  // the words told where nothing moved
+    QTest::addColumn<QString>("beklenen");    // where the cursor ends
+    QTest::newRow("found") << "H"
+                           << "26" << QStringList{"He", "Fe"} << QStringList() << "Fe";
+    QTest::newRow("a name, one move") << "H"
+                                      << "demir" << QStringList{"Fe"} << QStringList() << "Fe";
+    QTest::newRow("1 on hydrogen") << "H"
+                                   << "1" << QStringList() << QStringList{"Zaten hidrojendesiniz"} << "H";
+    QTest::newRow("h on hydrogen") << "H"
+                                   << "h" << QStringList() << QStringList{"Zaten hidrojendesiniz"} << "H";
+    QTest::newRow("demir on iron, said once") << "Fe"
+                                              << "demir" << QStringList() << QStringList{"Zaten demirdesiniz"} << "Fe";
+    QTest::newRow("2 on helium") << "He"
+                                 << "2" << QStringList() << QStringList{"Zaten helyumdasınız"} << "He";
+    QTest::newRow("not found, back where it began")
+        << "H"
+        << "fex" << QStringList{"F", "Fe"} << QStringList{"Bulunamadı"} << "H";
+    QTest::newRow("not found, said once") << "Fe"
+                                          << "qq" << QStringList() << QStringList{"Bulunamadı"} << "Fe";
+    QTest::newRow("kükürt") << "S"
+                            << "s" << QStringList() << QStringList{"Zaten kükürttesiniz"} << "S";
+}
+
+void TestKlavye::zatenSozleri_data()
+{
+    QTest::addColumn<int>("atomNo");
+    QTest::addColumn<QString>("soz");
+    QTest::newRow("hidrojen") << 1 << "Zaten hidrojendesiniz";
+    QTest::newRow("helyum") << 2 << "Zaten helyumdasınız";
+    QTest::newRow("kükürt, a hard ending") << 16 << "Zaten kükürttesiniz";
+    QTest::newRow("bakır, dotless ı") << 29 << "Zaten bakırdasınız";
+    QTest::newRow("çinko, a vowel ending") << 30 << "Zaten çinkodasınız";
+    QTest::newRow("arsenik") << 33 << "Zaten arseniktesiniz";
+    QTest::newRow("gümüş, ü and ş") << 47 << "Zaten gümüştesiniz";
+    QTest::newRow("iyot, from İ") << 53 << "Zaten iyottasınız";
+    QTest::newRow("platin") << 78 << "Zaten platindesiniz";
+    QTest::newRow("altın") << 79 << "Zaten altındasınız";
+    QTest::newRow("cıva") << 80 << "Zaten cıvadasınız";
+    QTest::newRow("bizmut") << 83 << "Zaten bizmuttasınız";
+    QTest::newRow("nobelyum") << 102 << "Zaten nobelyumdasınız";
+}
+
+// The locative and person endings of "already here" follow the name's last
+// vowel and last sound, as Turkish writes them.
+void TestKlavye::zatenSozleri()
+{
+    QFETCH(int, atomNo);
+    QFETCH(QString, soz);
+    QCOMPARE(metin(zatenElementteSozu(hucreler[size_t(atomNo - 1)])), soz);
+}
+
+// Every typed search ends with something heard: the element found, the
+// element already under the cursor, or "Bulunamadı" with the cursor back
+// where the search began; a key that finds what the key before found says
+// nothing more.
+void TestKlavye::aramaSozleri()
+{
+    QFETCH(QString, baslangic);
+    QFETCH(QString, yazilan);
+    QFETCH(QStringList, odaklar);
+    QFETCH(QStringList, sozler);
+    QFETCH(QString, beklenen);
+    imleciGetir(baslangic);
+    QTest::qWait(KlavyeImleci::aramaAraligi + 50); // a new search
+    QStringList duyulanlar, odakAdlari;
+    const auto baglanti = connect(cetvelf->imlec, &KlavyeImleci::yerindeBildirildi, this,
+                                  [&](const QString &soz) { duyulanlar << soz; });
+    const auto baglanti2 = connect(cetvelf->imlec, &KlavyeImleci::odakBildirildi, this,
+                                   [&](QWidget *w) { odakAdlari << adi(w); });
+    for (const QChar c : yazilan) {
+        yaz(c);
+        QCoreApplication::processEvents(); // each key heard before the next
+    }
+    QTest::qWait(50);
+    disconnect(baglanti);
+    disconnect(baglanti2);
+    QCOMPARE(odakAdlari, odaklar);
+    QCOMPARE(duyulanlar, sozler);
+    QCOMPARE(adi(cetvelf->imlec->hedef()), beklenen);
+}
+
+void TestKlavye::sekme_data()
+{
+    QTest::addColumn<QStringList>("ugrananlar"); // where the cursor was before, in turn
+    QTest::addColumn<QString>("tuslar");         // Tab as \t, Shift+Tab as ~
+    QTest::addColumn<QString>("beklenen");
+    const QStringList once{"7A", "3.Periyot", "Fe"};
+    QTest::newRow("cells to the header last visited") << once << "\t"
+                                                      << "7A";
+    QTest::newRow("then the period label") << once << "\t\t"
+                                           << "3.Periyot";
+    QTest::newRow("then the logo") << once << "\t\t\t"
+                                   << "Logo";
+    QTest::newRow("then the close button") << once << "\t\t\t\t"
+                                           << "Kapat";
+    QTest::newRow("and back to the cell") << once << "\t\t\t\t\t"
+                                          << "Fe";
+    QTest::newRow("Shift+Tab from the cells") << once << "~"
+                                              << "Kapat";
+    QTest::newRow("Shift+Tab back to the cell") << once << "\t~"
+                                                << "Fe";
+    QTest::newRow("a lanthanide remembered") << QStringList{"Ce", "1A"} << "~"
+                                             << "Ce";
+}
+
+// Tab and Shift+Tab go from part to part of the window: the cells, the group
+// headers, the period labels, the logo and the close button, each time to
+// where the cursor was last in that part.
+void TestKlavye::sekme()
+{
+    QFETCH(QStringList, ugrananlar);
+    QFETCH(QString, tuslar);
+    QFETCH(QString, beklenen);
+    for (const QString &ad : ugrananlar)
+        imleciGetir(ad);
+    QCoreApplication::processEvents();
+    sonOdak = nullptr;
+    tusla(tuslar);
+    QCOMPARE(adi(cetvelf->imlec->hedef()), beklenen);
+    QTRY_COMPARE(sonOdak, hedef(beklenen)); // heard
+    QCOMPARE(cetvelf->focusWidget(), cetvelf);
 }
 
 void TestKlavye::tiklama_data()
@@ -388,6 +564,7 @@ void TestKlavye::odakHucrelereGecmez()
     for (const int tus : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up})
         QTest::keyClick(cetvelf, Qt::Key(tus));
     yaz("fe");
+    tusla("\t~");
     QCOMPARE(cetvelf->focusWidget(), cetvelf);
     for (CellButton *hucre : cetvelf->findChildren<CellButton *>())
         QVERIFY(!hucre->hasFocus());
@@ -512,15 +689,15 @@ void TestKlavye::gecisSozleri_data()
     QTest::newRow("Be to B, over the gap") << "Be"
                                            << ">"
                                            << "B"
-                                           << "Boş yerler atlandı";
+                                           << "10 boş yer atlandı";
     QTest::newRow("B to Be") << "B"
                              << "<"
                              << "Be"
-                             << "Boş yerler atlandı";
+                             << "10 boş yer atlandı";
     QTest::newRow("H to He") << "H"
                              << ">"
                              << "He"
-                             << "Boş yerler atlandı";
+                             << "16 boş yer atlandı";
     QTest::newRow("Li to Be, side by side") << "Li"
                                             << ">"
                                             << "Be"
@@ -565,10 +742,46 @@ void TestKlavye::gecisSozleri_data()
                                                   << "92"
                                                   << "U"
                                                   << "Aktinitler satırı";
-    QTest::newRow("Ce up, back into the main block") << "Ce"
-                                                     << "^"
-                                                     << "Db"
-                                                     << "";
+    QTest::newRow("Ce up, out of the lanthanides") << "Ce"
+                                                   << "^"
+                                                   << "Db"
+                                                   << "Lantanitler satırından çıkıldı";
+    QTest::newRow("Lu up, out of the lanthanides") << "Lu"
+                                                   << "^"
+                                                   << "Og"
+                                                   << "Lantanitler satırından çıkıldı";
+    QTest::newRow("Th up, out of the actinides") << "Th"
+                                                 << "^"
+                                                 << "Ce"
+                                                 << "Lantanitler satırı";
+    QTest::newRow("typed 1 from thorium, out of the actinides") << "Th"
+                                                                << "1"
+                                                                << "H"
+                                                                << "Aktinitler satırından çıkıldı";
+    QTest::newRow("typed b from Be: no gap word") << "Be"
+                                                  << "b"
+                                                  << "B"
+                                                  << "";
+    QTest::newRow("typed 14 from S: no gap word") << "P"
+                                                  << "14"
+                                                  << "Si"
+                                                  << "";
+    QTest::newRow("3B down to Sc, a vertical gap") << "3B"
+                                                   << "v"
+                                                   << "Sc"
+                                                   << "3 boş yer atlandı";
+    QTest::newRow("2A down to Be") << "2A"
+                                   << "v"
+                                   << "Be"
+                                   << "1 boş yer atlandı";
+    QTest::newRow("Sc up to 3B") << "Sc"
+                                 << "^"
+                                 << "3B"
+                                 << "3 boş yer atlandı";
+    QTest::newRow("1A down to H: none") << "1A"
+                                        << "v"
+                                        << "H"
+                                        << "";
 }
 
 // A move says once that it crossed the table's shape: the word comes before
@@ -582,7 +795,8 @@ void TestKlavye::gecisSozleri()
     imleciGetir(baslangic);
     QWidget *hucre = hedef(beklenen);
     const QString yalin = aciklamasi(hucre);
-    QVERIFY(yalin.endsWith("grubu") || yalin.endsWith("lantanitler") || yalin.endsWith("aktinitler"));
+    QVERIFY(!yalin.contains("atlandı") && !yalin.contains("satırı"));
+    QTest::qWait(KlavyeImleci::aramaAraligi * int(tuslar.front().isLetterOrNumber()) + 10);
     tusla(tuslar);
     QCOMPARE(adi(cetvelf->imlec->hedef()), beklenen);
     QCOMPARE(aciklamasi(hucre), soz.isEmpty() ? yalin : soz + ". " + yalin);
@@ -709,6 +923,93 @@ void TestKlavye::okuyucuKomutlari()
     if (!tutulan.isEmpty())
         okuyucuTuslari::tusGeldi(degistiriciler[tutulan], false, true);
     QCOMPARE(gozcu.gosterilenler, acar ? QStringList{"sabitf"} : QStringList());
+}
+
+void TestKlavye::okumaTuslari_data()
+{
+    QTest::addColumn<QString>("hedefAdi");
+    QTest::addColumn<QKeyCombination>("tus");
+    QTest::addColumn<QString>("soz");
+    const QKeyCombination periyot = Tcetvelf::periyotTusu, grup = Tcetvelf::grupTusu;
+    QTest::newRow("8A group from helium")
+        << "He" << grup << "8A grubu: helyum, neon, argon, kripton, ksenon, radon, oganesson";
+    QTest::newRow("1A group from its header")
+        << "1A" << grup << "1A grubu: hidrojen, lityum, sodyum, potasyum, rubidyum, sezyum, fransiyum";
+    QTest::newRow("3B group: no lanthanides") << "3B" << grup << "3B grubu: skandiyum, itriyum, lantan, aktinyum";
+    QTest::newRow("the second 8B column") << "Co" << grup
+                                          << "8B grubu, IUPAC numarasıyla dokuzuncu grup: kobalt, rodyum, iridyum, "
+                                             "meitneriyum";
+    QTest::newRow("the lanthanides' row") << "Ce" << grup
+                                          << "Lantanitler: seryum, praseodim, neodim, prometyum, samaryum, evropiyum, "
+                                             "gadolinyum, terbiyum, disprozyum, holmiyum, erbiyum, tulyum, iterbiyum, "
+                                             "lutesyum";
+    QTest::newRow("first period from hydrogen") << "H" << periyot << "Birinci periyot: hidrojen, helyum";
+    QTest::newRow("fourth period from its label")
+        << "4.Periyot" << periyot
+        << "Dördüncü periyot: potasyum, kalsiyum, skandiyum, titanyum, vanadyum, krom, mangan, demir, kobalt, nikel, "
+           "bakır, çinko, galyum, germanyum, arsenik, selenyum, brom, kripton";
+    QTest::newRow("seventh period from an actinide, with its row")
+        << "U" << periyot
+        << "Yedinci periyot: fransiyum, radyum, aktinyum, toryum, protaktinyum, uranyum, neptünyum, plütonyum, "
+           "amerikyum, küriyum, berkelyum, kaliforniyum, aynştaynyum, fermiyum, mendelevyum, nobelyum, lorentiyum, "
+           "rutherfordiyum, dubniyum, seaborgiyum, bohriyum, hassiyum, meitneriyum, darmstadtiyum, röntgenyum, "
+           "kopernikyum, nihonyum, flerovyum, moskovyum, livermoryum, tenesin, oganesson";
+    QTest::newRow("no group: the logo") << "Logo" << grup << "Burada grup yok";
+    QTest::newRow("no period: a header") << "1A" << periyot << "Burada periyot yok";
+}
+
+// One key reads out the whole period of what is under the cursor, another its
+// whole group; the cursor stays.
+void TestKlavye::okumaTuslari()
+{
+    QFETCH(QString, hedefAdi);
+    QFETCH(QKeyCombination, tus);
+    QFETCH(QString, soz);
+    imleciGetir(hedefAdi);
+    QCoreApplication::processEvents();
+    QStringList duyulanlar;
+    const auto baglanti = connect(cetvelf->imlec, &KlavyeImleci::yerindeBildirildi, this,
+                                  [&](const QString &s) { duyulanlar << s; });
+    sonOdak = nullptr;
+    QTest::keyClick(cetvelf, tus.key(), tus.keyboardModifiers());
+    QTRY_COMPARE(duyulanlar, QStringList{soz});
+    disconnect(baglanti);
+    QCOMPARE(sonOdak, nullptr);
+    QCOMPARE(adi(cetvelf->imlec->hedef()), hedefAdi);
+}
+
+void TestKlavye::neredeyim_data()
+{
+    QTest::addColumn<QString>("baslangic");
+    QTest::addColumn<QString>("tuslar");
+    QTest::newRow("not found") << "Fe"
+                               << "q";
+    QTest::newRow("found where it is") << "Fe"
+                                       << "d";
+    QTest::newRow("an edge") << "He"
+                             << ">";
+}
+
+// Once a word told where nothing moved has been heard, its place reads as the
+// target under the cursor, for a screen reader asked where the focus is.
+void TestKlavye::neredeyim()
+{
+    QFETCH(QString, baslangic);
+    QFETCH(QString, tuslar);
+    imleciGetir(baslangic);
+    QTest::qWait(KlavyeImleci::aramaAraligi + 50);
+    QWidget *yer = nullptr;
+    QString soz;
+    const auto baglanti = connect(cetvelf->imlec, &KlavyeImleci::yerindeBildirildi, this,
+                                  [&](const QString &s, QWidget *w) { soz = s, yer = w; });
+    tusla(tuslar);
+    QTRY_VERIFY(yer);
+    disconnect(baglanti);
+    QAccessibleInterface *arayuz = QAccessible::queryAccessibleInterface(yer);
+    QCOMPARE(arayuz->text(QAccessible::Name), soz);
+    QWidget *hucre = hedef(baslangic);
+    QTRY_COMPARE_WITH_TIMEOUT(arayuz->text(QAccessible::Name), hucre->accessibleName(), KlavyeImleci::sozSuresi + 1000);
+    QCOMPARE(arayuz->text(QAccessible::Description), aciklamasi(hucre));
 }
 
 QTEST_MAIN(TestKlavye)

@@ -10,6 +10,7 @@
 #include <QFocusFrame>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <climits>
 #include <cstdlib>
@@ -117,8 +118,13 @@ KlavyeImleci::KlavyeImleci(QWidget *sahibi, std::vector<Hedef> hedefListesi)
     pencere->installEventFilter(this);
     for (QWidget *w : pencere->findChildren<QWidget *>())
         w->installEventFilter(this);
-    for (const Hedef &h : hedefler)
-        imlecHedefiYap(h.kontrol);
+    for (size_t i = hedefler.size(); i-- > 0;) {
+        const size_t bolge = size_t(hedefler[i].bolge);
+        if (bolgeninSonu.size() <= bolge)
+            bolgeninSonu.resize(bolge + 1);
+        bolgeninSonu[bolge] = i;
+        imlecHedefiYap(hedefler[i].kontrol);
+    }
     imlecGeldi(hedef(), QString());
     okuyucuTuslari::izle();
 }
@@ -128,6 +134,26 @@ bool KlavyeImleci::isaretGorunuyor() const
     return isaret->isVisible();
 }
 
+void KlavyeImleci::sozTusu(QKeyCombination tus, std::function<QString(const QWidget *)> soz)
+{
+    sozTuslari.push_back({tus, std::move(soz)});
+}
+
+void KlavyeImleci::ipucuVer(const QString &ipucu)
+{
+    ipucunuKaldir();
+    ipuculu = hedef();
+    ipucusuzAciklama = ipuculu->accessibleDescription();
+    ipuculu->setAccessibleDescription(ipucusuzAciklama + QStringLiteral(". ") + ipucu);
+}
+
+void KlavyeImleci::ipucunuKaldir()
+{
+    if (ipuculu)
+        ipuculu->setAccessibleDescription(ipucusuzAciklama);
+    ipuculu = nullptr;
+}
+
 bool KlavyeImleci::eventFilter(QObject *nesne, QEvent *olay)
 {
     switch (olay->type()) {
@@ -135,7 +161,7 @@ bool KlavyeImleci::eventFilter(QObject *nesne, QEvent *olay)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         isaret->hide();
-        aranan.clear();
+        sonYazi.invalidate();
         for (size_t i = 0; i < hedefler.size(); ++i)
             if (hedefler[i].kontrol == nesne && i != gecerli)
                 hedefiDegistir(i, QString());
@@ -159,46 +185,81 @@ bool KlavyeImleci::tusaBasildi(const QKeyEvent *olay)
 {
     if (modalAltinda(pencere))
         return false;
+    if (aramaHarfi(olay)) {
+        ipucunuKaldir();
+        ara(olay->text());
+        return true;
+    }
+    const bool tusluk = olay->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     switch (olay->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
-    case Qt::Key_Down: git(yondaki(olay->key()), kenarSozu); return true;
+    case Qt::Key_Down: git(yondaki(olay->key()), kenarSozu, GecisTuru::Ok); break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (tusluk)
+            return false;
+        sekmeyleGit(olay->key() == Qt::Key_Tab ? 1 : -1);
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
         if (okuyucuTuslari::okuyucunun(olay))
             return true;
         isaret->isaretle(hedef());
+        ipucunuKaldir();
         tikla();
-        return true;
-    default: break;
+        break;
+    default:
+        if (!sozTusunaBasildi(olay))
+            return false;
+        break;
     }
-    if (!aramaHarfi(olay))
-        return false;
-    ara(olay->text());
+    ipucunuKaldir();
+    sonYazi.invalidate(); // any other key ends a search
     return true;
+}
+
+bool KlavyeImleci::sozTusunaBasildi(const QKeyEvent *olay)
+{
+    const QKeyCombination basilan(olay->modifiers() & ~Qt::KeypadModifier, Qt::Key(olay->key()));
+    for (const TusSozu &t : sozTuslari)
+        if (t.tus == basilan) {
+            isaret->isaretle(hedef());
+            yerindeBildir(t.soz(hedef()));
+            return true;
+        }
+    return false;
 }
 
 // Moves the cursor to control i and shows the mark there; i < 0: it stays,
 // and `kalinca` is heard.
-void KlavyeImleci::git(int i, const QString &kalinca)
+void KlavyeImleci::git(int i, const QString &kalinca, GecisTuru tur)
 {
     if (i < 0)
         yerindeBildir(kalinca);
     else if (size_t(i) != gecerli)
-        hedefiDegistir(size_t(i), gecisSozu ? gecisSozu(hedef(), hedefler[size_t(i)].kontrol) : QString());
+        hedefiDegistir(size_t(i), gecisSozu ? gecisSozu(hedef(), hedefler[size_t(i)].kontrol, tur) : QString());
     isaret->isaretle(hedef());
 }
 
 void KlavyeImleci::hedefiDegistir(size_t i, const QString &soz)
 {
+    hedefiKoy(i, soz);
+    odagiBildirSonra();
+}
+
+// Puts the cursor on control i without telling assistive technology of the focus.
+void KlavyeImleci::hedefiKoy(size_t i, const QString &soz)
+{
     for (QWidget *w : yerindeSozleri)
         imlecGitti(w);
     imlecGitti(hedef());
     gecerli = i;
+    bolgeninSonu[size_t(hedefler[i].bolge)] = i;
+    ++yerindeNo;
     imlecGeldi(hedef(), soz);
-    odagiBildirSonra();
 }
 
 void KlavyeImleci::yerindeBildir(const QString &soz)
@@ -207,19 +268,33 @@ void KlavyeImleci::yerindeBildir(const QString &soz)
     sonSoz = 1 - sonSoz;
     QWidget *w = yerindeSozleri[sonSoz];
     w->setAccessibleName(soz);
+    w->setAccessibleDescription(QString());
     imlecGeldi(w, QString());
     // Where a magnifier looks; one pixel narrower the second time, since a
     // screen reader takes two objects of one role, name and place for one.
     w->setGeometry(hedef()->geometry().adjusted(0, 0, -sonSoz, 0));
+    const int no = ++yerindeNo;
     QMetaObject::invokeMethod(
         this,
-        [this, w, soz] {
+        [this, w, soz, no] {
         if (modalAltinda(pencere) || !pencere->isVisible())
             return;
         odakBildir(w);
-        emit yerindeBildirildi(soz);
+        emit yerindeBildirildi(soz, w);
+        QTimer::singleShot(sozSuresi, w, [this, w, no] { yeriAdlandir(w, no); });
         },
         Qt::QueuedConnection);
+}
+
+// The word's place takes the name and description of the control under the
+// cursor, unless another word or a move came since. Assistive technology is
+// not told again: it reads them when asked where the focus is.
+void KlavyeImleci::yeriAdlandir(QWidget *yer, int no)
+{
+    if (no != yerindeNo)
+        return;
+    yer->setAccessibleName(QAccessible::queryAccessibleInterface(hedef())->text(QAccessible::Name));
+    yer->setAccessibleDescription(hedef()->accessibleDescription());
 }
 
 // The nearest control beyond the current one in the direction of an arrow
@@ -255,13 +330,45 @@ int KlavyeImleci::yondaki(int tus) const
     return enIyi;
 }
 
+// To the first control of the next (yon 1) or previous (-1) part of the
+// window, or the one the cursor was last on there.
+void KlavyeImleci::sekmeyleGit(int yon)
+{
+    const int sayi = int(bolgeninSonu.size());
+    const int bolge = (hedefler[gecerli].bolge + yon + sayi) % sayi;
+    git(int(bolgeninSonu[size_t(bolge)]), kenarSozu, GecisTuru::Sekme);
+}
+
+// Each key of a search is heard, unless it finds what the key before found.
 void KlavyeImleci::ara(const QString &yazilan)
 {
-    if (!sonYazi.isValid() || sonYazi.elapsed() > aramaAraligi)
+    if (!sonYazi.isValid() || sonYazi.elapsed() > aramaAraligi) {
         aranan.clear();
+        aramaBasi = gecerli;
+        sonBulunan = -2;
+    }
     sonYazi.start();
     aranan += katla(yazilan);
-    git(bul(aranan), bulunamadiSozu);
+    const int bulunan = bul(aranan);
+    if (bulunan != sonBulunan)
+        aramaSonucu(bulunan);
+    sonBulunan = bulunan;
+    isaret->isaretle(hedef());
+}
+
+// Goes to what a search found, or back where it began if it found nothing.
+void KlavyeImleci::aramaSonucu(int bulunan)
+{
+    if (bulunan < 0) {
+        if (gecerli != aramaBasi)
+            hedefiKoy(aramaBasi, QString());
+        yerindeBildir(bulunamadiSozu);
+    } else if (size_t(bulunan) == gecerli) {
+        yerindeBildir(zatenSozu ? zatenSozu(hedef())
+                                : QAccessible::queryAccessibleInterface(hedef())->text(QAccessible::Name));
+    } else {
+        git(bulunan, QString(), GecisTuru::Arama);
+    }
 }
 
 // The first control with a name equal to `yazilan`, else the first with a

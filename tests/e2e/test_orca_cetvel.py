@@ -1,0 +1,147 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The main window heard through the Orca screen reader, as a blind student
+meets it: the word on the keys at start, searches by number, symbol and name
+that always answer, the table's shape in words, a whole period or group read
+out, and Tab between the parts of the window."""
+
+import sys
+import time
+import unittest
+
+from erisim import erisim_veriyolu
+from masaustu import Masaustu
+from orcayla import ORCA, Orca, baska_orca_var
+from pencereler import TITLE
+
+HINT = "Oklarla gezinin, Enter ile açın, bir elementi adını yazarak bulun. Tüm tuşlar için F1"
+
+
+def _sans_stop(utterance):
+    return utterance[:-1] if utterance.endswith(".") else utterance
+
+
+@unittest.skipUnless(ORCA, "Orca is not installed (Debian package orca): the program is not listened to")
+class OrcaCetvel(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if baska_orca_var():
+            raise unittest.SkipTest("another Orca of this user is running, and only one can run at a time")
+        cls.d = Masaustu()
+        try:
+            cls.orca = Orca(cls.d, erisim_veriyolu(cls.d))
+        except Exception:
+            cls.d.close()
+            raise
+        if cls.orca.wait_said(lambda s: s == "Ekran okuyucusu açık.", timeout=30) is None:
+            cls.tearDownClass()
+            raise AssertionError("Orca did not start")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.orca.close()
+        cls.d.close()
+
+    def setUp(self):
+        self.mark = len(self.orca.said())
+        self.d.start()
+        self.addCleanup(self.d.stop)
+        main = self.d.wait_window(TITLE)
+        self.d.x("xdotool", "windowactivate", "--sync", str(main))
+        self.hear("1 H düğme.", timeout=10)
+
+    def hear(self, utterance, timeout=5):
+        """Waits until Orca says `utterance` (after what was heard last), or an
+        utterance that `utterance` accepts, and returns where; a full stop at
+        the end does not count."""
+        accepts = utterance if callable(utterance) else lambda s: _sans_stop(s) == _sans_stop(utterance)
+        found = self.orca.wait_said(accepts, self.mark, timeout)
+        self.assertIsNotNone(found, f"Orca did not say {utterance!r}; it said {self.orca.said()[self.mark:]}")
+        self.mark = found + 1
+        return found
+
+    def press(self, *keys):
+        for key in keys:
+            self.d.key(key)
+
+    def type(self, text):
+        time.sleep(1.2)  # a pause starts a new search
+        self.press(*text)
+
+    def test_the_first_words_name_the_keys(self):
+        self.hear("Hidrojen, Ametal, Gaz, birinci periyot, 1A grubu. " + HINT + ".")
+        self.press("Right")
+        self.hear("16 boş yer atlandı. Helyum, Soygaz, Gaz, birinci periyot, 8A grubu.")
+        self.press("Left")
+        self.hear("16 boş yer atlandı. Hidrojen, Ametal, Gaz, birinci periyot, 1A grubu.")  # the hint said once
+
+    def test_every_search_answers(self):
+        self.type("1")
+        self.hear("Zaten hidrojendesiniz.")
+        self.type("h")
+        self.hear("Zaten hidrojendesiniz.")
+        for typed, name, description in (("kl", "17 Cl", "Klor"), ("sod", "11 Na", "Sodyum"),
+                                         ("demir", "26 Fe", "Demir")):
+            self.type(typed)
+            self.hear(name + " düğme.")
+            self.hear(lambda s, d=description: s.startswith(d + ", "))
+        # Typed again: heard, and still on iron; Return opens iron.
+        self.type("demir")
+        self.hear("Zaten demirdesiniz.")
+        self.press("Return")
+        self.hear("Demir etiket.", timeout=15)
+        self.press("Escape")
+        self.hear("26 Fe düğme.")
+
+    def test_not_found_and_where_am_i(self):
+        self.type("sod")
+        self.hear("11 Na düğme.")
+        self.type("klorx")  # potassium, chlorine, then nothing: back on sodium
+        self.hear("Bulunamadı.")
+        time.sleep(2.5)  # the word has been heard
+        self.press("KP_Enter")  # Orca's where-am-I
+        self.hear(lambda s: s.startswith("11 Na"))
+        self.press("Return")
+        self.hear("Sodyum etiket.", timeout=15)
+        self.press("Escape")
+        self.hear("11 Na düğme.")
+
+    def test_the_table_s_shape_in_words(self):
+        self.type("21")
+        self.hear("21 Sc düğme.")
+        self.press("Up")
+        self.hear("3B tablo sütun başlığı.")
+        self.hear("3 boş yer atlandı. IUPAC numarasıyla üçüncü grup. Bu başlık bir pencere açmaz.")
+        for ordinal in ("dördüncü", "beşinci", "altıncı", "yedinci", "sekizinci", "dokuzuncu", "onuncu"):
+            self.press("Right")
+            self.hear(f"IUPAC numarasıyla {ordinal} grup. Bu başlık bir pencere açmaz.")
+        self.type("14")  # typed past phosphorus: no empty places
+        self.hear("14 Si düğme.")
+        self.hear("Silisyum, Yarımetal, Katı, üçüncü periyot, 4A grubu.")
+        self.type("58")
+        self.hear("Lantanitler satırı. Seryum, Metal, Katı, altıncı periyot, lantanitler.")
+        self.press("Up")
+        self.hear("105 Db düğme.")
+        self.hear("Lantanitler satırından çıkıldı. Dubniyum, Metal, Yapay, yedinci periyot, 5B grubu.")
+
+    def test_a_whole_group_and_a_whole_period(self):
+        self.type("2")
+        self.hear("2 He düğme.")
+        self.press("alt+g")
+        self.hear("8A grubu: helyum, neon, argon, kripton, ksenon, radon, oganesson.")
+        self.press("alt+p")
+        self.hear("Birinci periyot: hidrojen, helyum.")
+        self.press("Left")  # the cursor stayed on helium
+        self.hear("1 H düğme.")
+
+    def test_tab_goes_from_part_to_part(self):
+        for heard in ("1A düğme.", "Birinci periyot tablo satır başlığı.", "Logo düğme.", "Kapat düğme.",
+                      "1 H düğme."):
+            self.press("Tab")
+            self.hear("sekme ")
+            self.hear(heard)
+        self.press("shift+Tab")
+        self.hear("Kapat düğme.")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
