@@ -13,6 +13,8 @@
 #include <QString>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -49,13 +51,13 @@ struct SoyGaz {
 };
 const SoyGaz soyGazlar[] = {{"He", 2}, {"Ne", 10}, {"Ar", 18}, {"Kr", 36}, {"Xe", 54}, {"Rn", 86}, {"Og", 118}};
 
-// The core the configuration of z begins with: none up to argon, then the
-// noble gas that closes the period before z's.
+// The core the configuration of z begins with: none up to calcium (a student
+// writes those in full), then the noble gas that closes the period before z's.
 QString beklenenCekirdek(int z)
 {
     QString cekirdek;
     for (const SoyGaz &gaz : soyGazlar)
-        if (gaz.atomNo < z && gaz.atomNo >= 18)
+        if (gaz.atomNo < z && z > 20)
             cekirdek = QLatin1String(gaz.sembol);
     return cekirdek;
 }
@@ -205,6 +207,15 @@ private slots:
     void okunus();
     void herDizilisOkunur_data() { herElement(); }
     void herDizilisOkunur();
+    void katmanKurallari_data() { herElement(); }
+    void katmanKurallari();
+    void katmanOrnekleri_data();
+    void katmanOrnekleri();
+    void kutularHundVePauli_data() { herElement(); }
+    void kutularHundVePauli();
+    void kutuOrnekleri_data();
+    void kutuOrnekleri();
+    void tahminiDizilisler();
 
 private:
     static void herElement();
@@ -241,8 +252,10 @@ void TestElektronDizilisi::hatalarYakalanir_data()
                                    << "form";
     QTest::newRow("core before argon") << 11 << "[Ne] 3s¹"
                                        << "core";
-    QTest::newRow("no core after argon") << 19 << "1s² 2s² 2p⁶ 3s² 3p⁶ 4s¹"
-                                         << "core";
+    QTest::newRow("core for calcium") << 20 << "[Ar] 4s²"
+                                      << "core";
+    QTest::newRow("no core after calcium") << 21 << "1s² 2s² 2p⁶ 3s² 3p⁶ 4s² 3d¹"
+                                           << "core";
     QTest::newRow("core of another period") << 37 << "[Ar] 4s² 3d¹⁰ 4p⁶ 5s¹"
                                             << "core";
     QTest::newRow("s over capacity") << 26 << "[Ar] 4s³ 3d⁵"
@@ -297,7 +310,9 @@ void TestElektronDizilisi::ornekler_data()
     QTest::newRow("H") << 1 << "1s¹";
     QTest::newRow("Na") << 11 << "1s² 2s² 2p⁶ 3s¹";
     QTest::newRow("Ar") << 18 << "1s² 2s² 2p⁶ 3s² 3p⁶";
-    QTest::newRow("K") << 19 << "[Ar] 4s¹";
+    QTest::newRow("K") << 19 << "1s² 2s² 2p⁶ 3s² 3p⁶ 4s¹";
+    QTest::newRow("Ca") << 20 << "1s² 2s² 2p⁶ 3s² 3p⁶ 4s²";
+    QTest::newRow("Sc") << 21 << "[Ar] 4s² 3d¹";
     QTest::newRow("Fe") << 26 << "[Ar] 4s² 3d⁶";
     QTest::newRow("Kr") << 36 << "[Ar] 4s² 3d¹⁰ 4p⁶";
     QTest::newRow("Pb") << 82 << "[Xe] 6s² 4f¹⁴ 5d¹⁰ 6p²";
@@ -365,6 +380,112 @@ void TestElektronDizilisi::herDizilisOkunur()
     for (const QString &parca : m.captured(2).split(QStringLiteral(", ")))
         toplam += parca.mid(3).toInt();
     QCOMPARE(toplam, z);
+}
+
+// The shells hold all the atom's electrons, shell n at most 2n², and no shell
+// inside the outermost is empty.
+void TestElektronDizilisi::katmanKurallari()
+{
+    QFETCH(int, z);
+    const std::vector<int> katmanlar = katmanDizilimi(z);
+    QVERIFY(!katmanlar.empty());
+    int toplam = 0;
+    for (std::size_t i = 0; i < katmanlar.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        QVERIFY2(katmanlar[i] > 0, qPrintable(QStringLiteral("shell %1 empty").arg(n)));
+        QVERIFY2(katmanlar[i] <= 2 * n * n, qPrintable(QStringLiteral("shell %1 holds %2").arg(n).arg(katmanlar[i])));
+        toplam += katmanlar[i];
+    }
+    QCOMPARE(toplam, z);
+}
+
+// The shell distributions a textbook prints, as the card shows them.
+void TestElektronDizilisi::katmanOrnekleri_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("H") << 1 << "1";
+    QTest::newRow("Na") << 11 << "2, 8, 1";
+    QTest::newRow("Ca, 4s before 3d") << 20 << "2, 8, 8, 2";
+    QTest::newRow("Fe") << 26 << "2, 8, 14, 2";
+    QTest::newRow("Cr, 4s¹ 3d⁵") << 24 << "2, 8, 13, 1";
+    QTest::newRow("Cu, 4s¹ 3d¹⁰") << 29 << "2, 8, 18, 1";
+    QTest::newRow("Pd, no fifth shell") << 46 << "2, 8, 18, 18";
+    QTest::newRow("Og") << 118 << "2, 8, 18, 32, 32, 18, 8";
+    QTest::newRow("outside the table") << 119 << "";
+}
+
+void TestElektronDizilisi::katmanOrnekleri()
+{
+    QFETCH(int, z);
+    QFETCH(QString, metin);
+    QCOMPARE(q(katmanDizilimiMetni(z)), metin);
+}
+
+// Every subshell of every element: its boxes hold its electrons, at most two
+// a box (Pauli), and no box has a pair while another of them is empty (Hund).
+void TestElektronDizilisi::kutularHundVePauli()
+{
+    QFETCH(int, z);
+    int toplam = 0;
+    for (const AltKatman &altKatman : altKatmanlar(z)) {
+        const std::vector<int> kutular = orbitalKutulari(altKatman);
+        const QByteArray ad = QByteArray::number(altKatman.katman) + altKatman.tur;
+        QCOMPARE(int(kutular.size()), QString("spdf").indexOf(QLatin1Char(altKatman.tur)) * 2 + 1);
+        int elektron = 0;
+        for (const int kutu : kutular) {
+            QVERIFY2(kutu >= 0 && kutu <= 2, ad.constData());
+            elektron += kutu;
+        }
+        QVERIFY2(elektron == altKatman.elektron, ad.constData());
+        const bool ciftVar = std::count(kutular.begin(), kutular.end(), 2) > 0;
+        const bool bosVar = std::count(kutular.begin(), kutular.end(), 0) > 0;
+        QVERIFY2(!(ciftVar && bosVar), ad.constData());
+        toplam += elektron;
+    }
+    QCOMPARE(toplam, z);
+}
+
+// How many boxes hold one arrow and how many a pair, as a student draws them.
+void TestElektronDizilisi::kutuOrnekleri_data()
+{
+    QTest::addColumn<QChar>("tur");
+    QTest::addColumn<int>("elektron");
+    QTest::addColumn<int>("tek");
+    QTest::addColumn<int>("cift");
+    QTest::newRow("1s¹") << QChar('s') << 1 << 1 << 0;
+    QTest::newRow("1s²") << QChar('s') << 2 << 0 << 1;
+    QTest::newRow("2p³, three alone") << QChar('p') << 3 << 3 << 0;
+    QTest::newRow("2p⁴") << QChar('p') << 4 << 2 << 1;
+    QTest::newRow("3d⁵, half filled") << QChar('d') << 5 << 5 << 0;
+    QTest::newRow("3d⁶") << QChar('d') << 6 << 4 << 1;
+    QTest::newRow("3d¹⁰") << QChar('d') << 10 << 0 << 5;
+    QTest::newRow("4f⁷") << QChar('f') << 7 << 7 << 0;
+    QTest::newRow("4f¹⁴") << QChar('f') << 14 << 0 << 7;
+    QTest::newRow("5s⁰, empty") << QChar('s') << 0 << 0 << 0;
+}
+
+void TestElektronDizilisi::kutuOrnekleri()
+{
+    QFETCH(QChar, tur);
+    QFETCH(int, elektron);
+    QFETCH(int, tek);
+    QFETCH(int, cift);
+    const std::vector<int> kutular = orbitalKutulari({3, tur.toLatin1(), elektron});
+    QCOMPARE(int(std::count(kutular.begin(), kutular.end(), 1)), tek);
+    QCOMPARE(int(std::count(kutular.begin(), kutular.end(), 2)), cift);
+    // Hund: the single arrows fill the boxes from the left.
+    QVERIFY(std::is_sorted(kutular.begin(), kutular.end(), std::greater<int>()));
+}
+
+// Only the configurations of 104 to 118 were never measured.
+void TestElektronDizilisi::tahminiDizilisler()
+{
+    QVERIFY(!dizilisTahmini(1));
+    QVERIFY(!dizilisTahmini(103));
+    QVERIFY(dizilisTahmini(104));
+    QVERIFY(dizilisTahmini(118));
+    QVERIFY(!dizilisTahmini(119));
 }
 
 QTEST_APPLESS_MAIN(TestElektronDizilisi)
