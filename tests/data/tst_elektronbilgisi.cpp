@@ -234,16 +234,16 @@ void TestElektronBilgisi::istisnaSatirlari_data()
                         << "Krom: yarı dolu d orbitali daha kararlı olduğu için 4s 1, 3d 5";
     QTest::newRow("Cu") << 29 << "Bakır: tam dolu d orbitali daha kararlı olduğu için 4s¹ 3d¹⁰"
                         << "Bakır: tam dolu d orbitali daha kararlı olduğu için 4s 1, 3d 10";
-    QTest::newRow("Pd, the empty 5s said") << 46 << "Palladyum: tam dolu d orbitali daha kararlı olduğu için 5s⁰ 4d¹⁰"
-                                           << "Palladyum: tam dolu d orbitali daha kararlı olduğu için 5s 0, 4d 10";
+    QTest::newRow("Pd, the empty 5s said") << 46 << "Paladyum: tam dolu d orbitali daha kararlı olduğu için 5s⁰ 4d¹⁰"
+                                           << "Paladyum: tam dolu d orbitali daha kararlı olduğu için 5s 0, 4d 10";
     QTest::newRow("Gd") << 64 << "Gadolinyum: yarı dolu f orbitali daha kararlı olduğu için 4f⁷ 5d¹"
                         << "Gadolinyum: yarı dolu f orbitali daha kararlı olduğu için 4f 7, 5d 1";
     QTest::newRow("Pt, neither half nor full") << 78 << "Platin: 6s ve 5d enerjileri çok yakın olduğu için 6s¹ 5d⁹"
                                                << "Platin: 6s ve 5d enerjileri çok yakın olduğu için 6s 1, 5d 9";
     QTest::newRow("La, no 4f") << 57 << "Lantan: 4f ve 5d enerjileri çok yakın olduğu için 4f⁰ 5d¹"
                                << "Lantan: 4f ve 5d enerjileri çok yakın olduğu için 4f 0, 5d 1";
-    QTest::newRow("Lr, 7p instead of 6d") << 103 << "Lorentiyum: 6d ve 7p enerjileri çok yakın olduğu için 6d⁰ 7p¹"
-                                          << "Lorentiyum: 6d ve 7p enerjileri çok yakın olduğu için 6d 0, 7p 1";
+    QTest::newRow("Lr, 7p instead of 6d") << 103 << "Lavrensiyum: 6d ve 7p enerjileri çok yakın olduğu için 6d⁰ 7p¹"
+                                          << "Lavrensiyum: 6d ve 7p enerjileri çok yakın olduğu için 6d 0, 7p 1";
     QTest::newRow("Fe, plain") << 26 << ""
                                << "";
 }

@@ -951,7 +951,7 @@ void TestKlavye::okumaTuslari_data()
     QTest::newRow("seventh period from an actinide, with its row")
         << "U" << periyot
         << "Yedinci periyot: fransiyum, radyum, aktinyum, toryum, protaktinyum, uranyum, neptünyum, plütonyum, "
-           "amerikyum, küriyum, berkelyum, kaliforniyum, aynştaynyum, fermiyum, mendelevyum, nobelyum, lorentiyum, "
+           "amerikyum, küriyum, berkelyum, kaliforniyum, aynştaynyum, fermiyum, mendelevyum, nobelyum, lavrensiyum, "
            "rutherfordiyum, dubniyum, seaborgiyum, bohriyum, hassiyum, meitneriyum, darmstadtiyum, röntgenyum, "
            "kopernikyum, nihonyum, flerovyum, moskovyum, livermoryum, tenesin, oganesson";
     QTest::newRow("no group: the logo") << "Logo" << grup << "Burada grup yok";
