@@ -41,10 +41,10 @@
 //    Li 180,5 / 1342 °C and 0,534 (the program's fixed 1347 came from an
 //    earlier edition), Fe 1538 / 2861 °C and 7,874 (fixed 1535 / 2750 and
 //    7,86 earlier), N -210 / -195,795 °C, Cu's boiling point 2562 °C, Zr's
-//    4409 °C, Pr 931 / 3520 °C, Nd's melting point 1016 °C, Rn's boiling point
-//    -61,7 °C, Pa's melting point 1572 °C. Promethium 1042 / 3000 °C, curium's
-//    boiling point 3110 °C, berkelium 1050 °C and 14,78, californium 900 °C
-//    and 15,1, einsteinium 860 °C and 8,84 are the handbook's figures.
+//    4409 °C, Pr 931 / 3520 °C, Rn's boiling point -61,7 °C, Pa's melting
+//    point 1572 °C. Promethium 1042 / 3000 °C, curium's boiling point
+//    3110 °C, berkelium 1050 °C and 14,78, californium 900 °C and 15,1,
+//    einsteinium 860 °C and 8,84 are the handbook's figures.
 //    "Bilinmiyor" stands where the handbook gives none: protactinium's
 //    boiling point, the boiling points of Bk, Cf and Es (only estimates
 //    exist), the densities of At and Fr, and every melting point, boiling
@@ -297,7 +297,7 @@ constexpr HamKayit hamTablo[elementSayisi] = {
     /*  57 */ {A("138.90547"), D("920"), D("3464"), D("6.145"), LAN, CHSI, "1839", "Carl Gustaf Mosander (İsveçli)"},
     /*  58 */ {A("140.116"), D("795"), D("3443"), D("6.77"), LAN, YMK, "1803", "Berzelius ve Hisinger (İsveçli)"},
     /*  59 */ {A("140.90766"), D("931"), D("3520"), D("6.773"), LAN, CHSI, "1885", "Carl Auer von Welsbach (Avusturyalı)"},
-    /*  60 */ {A("144.242"), D("1016"), D("3074"), D("7.008"), LAN, CHSI, "1885", "Carl Auer von Welsbach (Avusturyalı)"},
+    /*  60 */ {A("144.242"), D("1024"), D("3074"), D("7.008"), LAN, CHSI, "1885", "Carl Auer von Welsbach (Avusturyalı)"},
     /*  61 */ {KN, D("1042"), D("3000"), D("7.264"), LAN, CHSI, "1945", "Marinsky ve arkadaşları (Oak Ridge, ABD)"},
     /*  62 */ {A("150.36"), D("1072"), D("1794"), D("7.52"), LAN, ROM, "1879", "Lecoq de Boisbaudran (Fransız)"},
     /*  63 */ {A("151.964"), D("822"), D("1529"), D("5.244"), LAN, HMK, "1901", "Eugène-Anatole Demarçay (Fransız)"},

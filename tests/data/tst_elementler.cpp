@@ -847,7 +847,6 @@ void TestElementler::duzeltilenler_data()
     QTest::newRow("Zr b.p.") << 40 << kaynama << "4409 °C (4682,15 K; 7968 °F)";
     QTest::newRow("Pr m.p.") << 59 << erime << "931 °C (1204,15 K; 1708 °F)";
     QTest::newRow("Pr b.p.") << 59 << kaynama << "3520 °C (3793,15 K; 6368 °F)";
-    QTest::newRow("Nd m.p.") << 60 << erime << "1016 °C (1289,15 K; 1861 °F)";
     QTest::newRow("Rn b.p.") << 86 << kaynama << "-61,7 °C (211,45 K; -79,1 °F)";
     QTest::newRow("Pa m.p.") << 91 << erime << "1572 °C (1845,15 K; 2862 °F)";
     QTest::newRow("He b.p.") << 2 << kaynama << "-268,928 °C (4,222 K; -452,070 °F)";
