@@ -83,9 +83,9 @@ namespace {
 constexpr KullanimKaydi tablo[kullanimSayisi] = {
     /*   1 */ {"Amonyak yapımında ve petrol arıtımında.", "Doğal gazdan ve su elektroliz edilerek."},
     /*   2 */ {"MR cihazlarını soğutmada ve balonlarda.", "Doğal gaz soğutulup ayrıştırılarak."},
-    /*   3 */ {"Şarj edilebilir pillerde ve camda.", "Erimiş lityum klorür elektroliz edilerek."},
+    /*   3 */ {"Bileşikleri şarjlı pillerde ve camda.", "Erimiş lityum klorür elektroliz edilerek."},
     /*   4 */ {"Bakır alaşımlarında ve röntgen tüplerinde.", "Florürü magnezyumla indirgenerek."},
-    /*   5 */ {"Cam elyafında ve ısıya dayanıklı camda.", "Kolemanit ve tinkal cevherlerinden."},
+    /*   5 */ {"Bileşikleri cam elyafında ve fırın camında.", "Kolemanit ve tinkal cevherlerinden."},
     /*   6 */ {"Çelik yapımında ve kurşun kalemlerde.", "Kömür ve grafit yataklarından."},
     /*   7 */ {"Amonyak ve gübre yapımında.", "Sıvı hava ayrımsal damıtılarak."},
     /*   8 */ {"Çelik yapımında ve hastanelerde.", "Sıvı hava ayrımsal damıtılarak."},

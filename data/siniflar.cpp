@@ -119,7 +119,8 @@ constexpr std::string_view lantanitlerSatirlari[] = {
     "birbirlerinden "
     "ayrılmaları zordur.",
     "Neodim (Nd) içeren mıknatıslar çok güçlüdür; kulaklıklarda, hoparlörlerde ve elektrik motorlarında kullanılır. "
-    "Evropiyum (Eu) gibi bazı lantanitler ekranlarda ve tasarruflu lambalarda renkli ışık verir; çakmak taşı, seryum "
+    "Evropiyum (Eu) gibi bazı lantanitlerin bileşikleri ekranlarda ve tasarruflu lambalarda renkli ışık verir; çakmak "
+    "taşı, seryum "
     "ve öteki lantanitlerin demirle alaşımıdır.",
 };
 
@@ -183,7 +184,7 @@ constexpr std::string_view ametallerSatirlari[] = {
     "bağlı bileşikler oluştururlar. Oksitlerinin sudaki çözeltileri genellikle asidiktir.",
     "Havanın yaklaşık beşte dördü azot, beşte biri oksijendir; canlılar solunumda oksijen kullanır.",
     "Karbon bütün canlıların yapısında bulunur; elmas ve grafit karbonun iki ayrı biçimidir. Azot ve fosfor "
-    "gübrelerde, kükürt sülfürik asit yapımında kullanılır.",
+    "bileşikleri gübrelerde, kükürt sülfürik asit yapımında kullanılır.",
 };
 
 constexpr std::string_view halojenlerSatirlari[] = {
