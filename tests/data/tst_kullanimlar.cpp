@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QTest>
@@ -79,6 +80,9 @@ void TestKullanimlar::metinBicimi()
     QVERIFY2(metin == metin.trimmed(), qPrintable(metin));
     QVERIFY2(metin == metin.simplified(), qPrintable(metin)); // no line break, tab or double blank
     QVERIFY2(!metin.contains(QLatin1String(" .")) && !metin.contains(QLatin1String(" ,")), qPrintable(metin));
+    // A formula or an ion carries subscript and superscript digits (H₂O, Fe²⁺).
+    static const QRegularExpression duzRakam(QStringLiteral("\\b[A-Z][a-z]?[0-9]|[A-Z][a-z]?[+-](?![a-zçğıöşü])"));
+    QVERIFY2(!duzRakam.match(metin).hasMatch(), qPrintable(metin));
 }
 
 // Two elements share a text only where the facts are the same.
