@@ -40,11 +40,12 @@
 //    weighable amounts). Figures checked against the 97th edition and mended:
 //    Li 180,5 / 1342 °C and 0,534 (the program's fixed 1347 came from an
 //    earlier edition), Fe 1538 / 2861 °C and 7,874 (fixed 1535 / 2750 and
-//    7,86 earlier), N -210 / -195,795 °C, Cu's boiling point 2562 °C, Zr's
-//    4409 °C, Pr 931 / 3520 °C, Nd's melting point 1016 °C, Rn's boiling point
-//    -61,7 °C, Pa's melting point 1572 °C. Promethium 1042 / 3000 °C, curium's
-//    boiling point 3110 °C, berkelium 1050 °C and 14,78, californium 900 °C
-//    and 15,1, einsteinium 860 °C and 8,84 are the handbook's figures.
+//    7,86 earlier), gallium's melting point 29,7646 °C (a fixed point of the
+//    temperature scale), nitrogen's boiling point -195,795 °C, Cu's boiling
+//    point 2562 °C, Zr's 4409 °C, Pr's 3520 °C, Rn's -61,7 °C, Pa's melting
+//    point 1572 °C. Promethium 1042 / 3000 °C, curium's boiling point
+//    3110 °C, berkelium 1050 °C and 14,78, californium 900 °C and 15,1,
+//    einsteinium 860 °C and 8,84 are the handbook's figures.
 //    "Bilinmiyor" stands where the handbook gives none: protactinium's
 //    boiling point, the boiling points of Bk, Cf and Es (only estimates
 //    exist), the densities of At and Fr, and every melting point, boiling
@@ -244,7 +245,7 @@ constexpr HamKayit hamTablo[elementSayisi] = {
     /*   4 */ {A("9.0121831"), D("1287"), D("2469"), D("1.848"), TAL, HSI, "1798", "Louis-Nicolas Vauquelin (Fransız)"},
     /*   5 */ {A("10.811"), D("2075"), D("4000"), D("2.34"), YAR, ROM, "1808", "Gay-Lussac ve Thénard (Fransız)"},
     /*   6 */ {A("12.0107"), SUBLIMLESIR, SUB("3825"), D("2.25"), AMT, HEK, ANTIK, BILINMIYOR},
-    /*   7 */ {A("14.00674"), D("-210"), D("-195.795"), G("1.2506"), AMT, GAZ_HEK, "1772", "Daniel Rutherford (İskoç)"},
+    /*   7 */ {A("14.00674"), D("-209.86"), D("-195.795"), G("1.2506"), AMT, GAZ_HEK, "1772", "Daniel Rutherford (İskoç)"},
     /*   8 */ {A("15.9994"), D("-218.79"), D("-182.962"), G("1.429"), AMT, GAZ_KUB, "1774", "Priestley (İngiliz) ve Scheele (İsveçli)"},
     /*   9 */ {A("18.998403162"), D("-219.67"), D("-188.11"), G("1.696"), HAL, GAZ_KUB, "1886", "Henri Moissan (Fransız)"},
     /*  10 */ {A("20.1797"), D("-248.59"), D("-246.046"), G("0.9002"), SOY, GAZ_YMK, "1898", "Ramsay (İskoç) ve Travers (İngiliz)"},
@@ -268,7 +269,7 @@ constexpr HamKayit hamTablo[elementSayisi] = {
     /*  28 */ {A("58.6934"), D("1455"), D("2913"), D("8.902"), GEC, YMK, "1751", "Axel Fredrik Cronstedt (İsveçli)"},
     /*  29 */ {A("63.546"), D("1084.62"), D("2562"), D("8.96"), GEC, YMK, ANTIK, BILINMIYOR},
     /*  30 */ {A("65.38"), D("419.527"), D("907"), D("7.133"), GEC, HSI, "1746", "Andreas Sigismund Marggraf (Alman)"},
-    /*  31 */ {A("69.723"), D("29.78"), D("2229"), D("5.904"), DMT, ORT, "1875", "Lecoq de Boisbaudran (Fransız)"},
+    /*  31 */ {A("69.723"), D("29.7646"), D("2229"), D("5.904"), DMT, ORT, "1875", "Lecoq de Boisbaudran (Fransız)"},
     /*  32 */ {A("72.630"), D("938.25"), D("2833"), D("5.323"), YAR, ELK, "1886", "Clemens Winkler (Alman)"},
     /*  33 */ {A("74.921595"), SUBLIMLESIR, SUB("613"), D("5.73"), YAR, ROM, "1250 dolayı", "Albertus Magnus (Alman)"},
     /*  34 */ {A("78.971"), D("221"), D("685"), D("4.79"), AMT, HEK, "1817", "Jöns Jacob Berzelius (İsveçli)"},
@@ -296,8 +297,8 @@ constexpr HamKayit hamTablo[elementSayisi] = {
     /*  56 */ {A("137.327"), D("727"), D("1845"), D("3.5"), TAL, HMK, "1774", "Carl Wilhelm Scheele (İsveçli)"},
     /*  57 */ {A("138.90547"), D("920"), D("3464"), D("6.145"), LAN, CHSI, "1839", "Carl Gustaf Mosander (İsveçli)"},
     /*  58 */ {A("140.116"), D("795"), D("3443"), D("6.77"), LAN, YMK, "1803", "Berzelius ve Hisinger (İsveçli)"},
-    /*  59 */ {A("140.90766"), D("931"), D("3520"), D("6.773"), LAN, CHSI, "1885", "Carl Auer von Welsbach (Avusturyalı)"},
-    /*  60 */ {A("144.242"), D("1016"), D("3074"), D("7.008"), LAN, CHSI, "1885", "Carl Auer von Welsbach (Avusturyalı)"},
+    /*  59 */ {A("140.90766"), D("935"), D("3520"), D("6.773"), LAN, CHSI, "1885", "Carl Auer von Welsbach (Avusturyalı)"},
+    /*  60 */ {A("144.242"), D("1024"), D("3074"), D("7.008"), LAN, CHSI, "1885", "Carl Auer von Welsbach (Avusturyalı)"},
     /*  61 */ {KN, D("1042"), D("3000"), D("7.264"), LAN, CHSI, "1945", "Marinsky ve arkadaşları (Oak Ridge, ABD)"},
     /*  62 */ {A("150.36"), D("1072"), D("1794"), D("7.52"), LAN, ROM, "1879", "Lecoq de Boisbaudran (Fransız)"},
     /*  63 */ {A("151.964"), D("822"), D("1529"), D("5.244"), LAN, HMK, "1901", "Eugène-Anatole Demarçay (Fransız)"},

@@ -58,10 +58,10 @@ struct Sayisal {
 struct ElementSayilari {
     Sayisal atomKutlesi;        // akb: the standard atomic weight, or a mass number
     bool kutleNumarasi = false; // atomKutlesi is the mass number of the longest-lived isotope
-    Sayisal erime;              // °C at 1 atm; unknown where the element sublimes
+    Sayisal erime;              // °C at 1 atm; unknown where the element sublimes (or, helium, never solidifies)
     Sayisal kaynama;            // °C at 1 atm; the sublimation point where it sublimes
     bool sublimlesir = false;   // turns from solid to gas at 1 atm without melting
-    Sayisal yogunluk;           // g/cm³, also for the gases
+    Sayisal yogunluk;           // g/cm³, also for the gases (whose card shows g/L)
     int bulunusYili = 0;        // the year of recognition; antikCag: known since antiquity
 };
 

@@ -27,6 +27,9 @@ using namespace std::string_view_literals;
 //    is predicted, not measured.
 //  - Boron: the Turkish Ministry of Energy and Natural Resources, which puts
 //    73.2 % of the world's boron reserves in Turkey.
+//  - Formulas and ions with subscript and superscript digits (H₂O, Fe²⁺);
+//    "yükseltgenme basamağı" where a number is not the charge of an ion;
+//    "katman" for an electron shell.
 //  - Spelling: TDK Yazım Kılavuzu and Güncel Türkçe Sözlük ("astatin",
 //    "yarı iletken"). Groups are written as the table's headers write them
 //    ("1A", "3B", "8B"), never in Roman numerals.
@@ -38,10 +41,11 @@ constexpr std::string_view hidrojenSatirlari[] = {
     "elementtir.",
     "Evrende en çok bulunan elementtir: Güneş ve öteki yıldızlar büyük ölçüde hidrojenden oluşur ve enerjilerini "
     "hidrojen çekirdeklerinin birleşmesinden (füzyon) elde eder.",
-    "Oda sıcaklığında renksiz, kokusuz, iki atomlu (H2) bir gazdır. Havayla karışımı kolayca tutuşur ve patlayabilir.",
-    "Yeryüzünde serbest hâlde çok az bulunur; en çok su (H2O) ve canlıların yapısındaki bileşikler hâlinde yer alır.",
-    "Ametallerle elektronlarını ortaklaşa kullanarak su, amonyak (NH3) ve metan (CH4) gibi bileşikler oluşturur. "
-    "Bileşiklerinde çoğunlukla +1 yüklüdür; aktif metallerle oluşturduğu hidrürlerde (örneğin NaH) ise -1 yüklüdür.",
+    "Oda sıcaklığında renksiz, kokusuz, iki atomlu (H₂) bir gazdır. Havayla karışımı kolayca tutuşur ve patlayabilir.",
+    "Yeryüzünde serbest hâlde çok az bulunur; en çok su (H₂O) ve canlıların yapısındaki bileşikler hâlinde yer alır.",
+    "Ametallerle elektronlarını ortaklaşa kullanarak su, amonyak (NH₃) ve metan (CH₄) gibi bileşikler oluşturur. "
+    "Bileşiklerinde yükseltgenme basamağı çoğunlukla +1'dir; aktif metallerle oluşturduğu hidrürlerde (örneğin NaH) "
+    "ise -1 yüklü hidrür iyonu (H⁻) hâlindedir.",
     "Amonyak ve gübre üretiminde, sıvı yağlardan margarin elde edilmesinde ve roket yakıtı olarak kullanılır. Yakıt "
     "pillerinde oksijenle birleşerek elektrik üretir; bu sırada yalnızca su açığa çıkar.",
 };
@@ -50,7 +54,7 @@ constexpr std::string_view alkaliMetallerSatirlari[] = {
     "1A grubunda yer alan Li, Na, K, Rb, Cs ve Fr elementleri alkali metalleri oluşturur. Bunlardan doğada en çok "
     "bulunanları, bileşikleri hâlinde yer alan sodyum ve potasyumdur.",
     "Alkali Metallerin Genel Özellikleri",
-    "1-Alkali metaller değerlik tabakalarında bulunan tek elektronu kolayca vererek +1 yüklü iyonlar oluştururlar; bu "
+    "1-Alkali metaller değerlik katmanlarında bulunan tek elektronu kolayca vererek +1 yüklü iyonlar oluştururlar; bu "
     "nedenle kuvvetli indirgendirler.",
     "2-Birkaç istisna dışında bileşikleri iyoniktir.",
     "3-Metalik özellikleri gereği parlaktırlar; ancak diğer metallerden farklı olarak bıçakla kesilebilecek kadar "
@@ -69,15 +73,15 @@ constexpr std::string_view alkaliMetallerSatirlari[] = {
 constexpr std::string_view toprakAlkaliMetallerSatirlari[] = {
     "2A grubunda, alkali metallerin hemen sağında yer alan berilyum (Be), magnezyum (Mg), kalsiyum (Ca), stronsiyum "
     "(Sr), baryum (Ba) ve radyum (Ra) elementlerine toprak alkali metaller denir.",
-    "Değerlik tabakalarında iki elektron bulunur. Bu iki elektronu vererek +2 yüklü iyonlar oluştururlar; "
-    "bileşiklerinde hep +2 yüklüdürler.",
+    "Değerlik katmanlarında iki elektron bulunur. Bu iki elektronu vererek +2 yüklü iyonlar oluştururlar; "
+    "bileşiklerinde yükseltgenme basamakları hep +2'dir.",
     "Hepsi oda sıcaklığında katı, parlak, gümüş beyazı renkte metallerdir; ısı ve elektriği iyi iletirler. Erime "
     "noktaları ve yoğunlukları, aynı periyottaki alkali metalinkinden yüksektir.",
     "Alkali metaller kadar olmasa da etkin metallerdir; bu yüzden doğada serbest hâlde değil, bileşikleri hâlinde "
     "bulunurlar.",
     "Berilyum dışındakiler su ile tepkimeye girip hidrojen gazı verir ve bazik bir çözelti oluşturur. Grupta aşağıya "
     "doğru inildikçe tepkimeye girme istekleri artar.",
-    "Kalsiyum kemiklerin ve dişlerin yapısında bulunur; kireç taşı ve mermer, kalsiyum karbonattan (CaCO3) oluşur. "
+    "Kalsiyum kemiklerin ve dişlerin yapısında bulunur; kireç taşı ve mermer, kalsiyum karbonattan (CaCO₃) oluşur. "
     "Kireç taşından elde edilen sönmemiş kireç (CaO) çimento yapımında kullanılır.",
     "Magnezyum hafif alaşımlarda kullanılır; havada parlak beyaz bir ışıkla yandığı için havai fişeklere de katılır. "
     "Stronsiyum tuzları alevi kırmızıya boyar.",
@@ -92,13 +96,13 @@ constexpr std::string_view gecisElementleriSatirlari[] = {
     "aktinitler).",
     "Periyodik tablodaki B(alt)gruplarının sıralanışı incelenecek olursa, soldan sağa doğru 3B, 4B, 5B, 6B, 7B ve yan "
     "yana üç sütunu kaplayan 8B gruplarından sonra sıranın 1B ve 2B gruplarıyla sona erdiği görülür.",
-    "Grup numaraları, genellikle o gruptaki metallerin alabileceği en yüksek değerliğe eşittir.",
+    "Grup numaraları, genellikle o gruptaki metallerin alabileceği en yüksek yükseltgenme basamağına eşittir.",
     "8B grubunda, yatay benzerlikler dikey benzerliklerden daha belirgindir; örneğin Fe, Co ve Ni arasındaki "
     "benzerlik, Ni, Pd ve Pt arasındaki benzerlikten daha fazladır.",
     "Geçiş metallerinin erime noktaları oldukça yüksektir. Birçoğu, saf ya da alaşım hâlinde yapı malzemesi olarak "
     "kullanılabilecek kadar serttir.",
-    "Çoğu, bileşiklerinde farklı yükler alabilir: demir Fe2+ ve Fe3+, bakır Cu+ ve Cu2+ iyonları oluşturur. Cıva ise "
-    "oda sıcaklığında sıvıdır.",
+    "Çoğu, bileşiklerinde farklı yükseltgenme basamakları alabilir: demir Fe²⁺ ve Fe³⁺, bakır Cu⁺ ve Cu²⁺ iyonları "
+    "oluşturur. Cıva ise oda sıcaklığında sıvıdır.",
     "7. periyottaki 104 ile 112 arasındaki elementler de geçiş elementleridir. Bunlar doğada bulunmaz; parçacık "
     "hızlandırıcılarında yalnızca çok az sayıda atom olarak yapılabilmiştir ve çekirdekleri kısa sürede bozunur.",
 };
@@ -108,13 +112,15 @@ constexpr std::string_view lantanitlerSatirlari[] = {
     "yerinde; ondan sonraki 14 element ise tablonun altındaki Lantanitler sırasında gösterilir.",
     "Nadir toprak elementleri olarak da anılırlar, ama adlarının aksine nadir değildirler: en çok bulunanı olan seryum "
     "(Ce), yer kabuğunda bakır kadar yaygındır.",
-    "Doğada birbirleriyle karışık olarak, monazit ve bastnazit gibi minerallerin yapısında bulunurlar. Yalnızca "
-    "prometyum (Pm) radyoaktiftir ve doğada hemen hiç bulunmaz.",
+    "Doğada birbirleriyle karışık olarak, monazit ve bastnazit gibi minerallerin yapısında bulunurlar. Kararlı "
+    "izotopu olmayan tek lantanit prometyum (Pm) elementidir; bu yüzden doğada hemen hiç bulunmaz.",
     "Hepsi parlak, gümüş beyazı renkte, oldukça yumuşak metallerdir; havada yüzeyleri kolayca oksitlenir.",
-    "Bileşiklerinde çoğunlukla +3 yüklüdürler. Kimyasal özellikleri birbirine çok benzediği için birbirlerinden "
+    "Bileşiklerinde çoğunlukla +3 yüklü iyonlar hâlinde bulunurlar. Kimyasal özellikleri birbirine çok benzediği için "
+    "birbirlerinden "
     "ayrılmaları zordur.",
     "Neodim (Nd) içeren mıknatıslar çok güçlüdür; kulaklıklarda, hoparlörlerde ve elektrik motorlarında kullanılır. "
-    "Evropiyum (Eu) gibi bazı lantanitler ekranlarda ve tasarruflu lambalarda renkli ışık verir; çakmak taşı, seryum "
+    "Evropiyum (Eu) gibi bazı lantanitlerin bileşikleri ekranlarda ve tasarruflu lambalarda renkli ışık verir; çakmak "
+    "taşı, seryum "
     "ve öteki lantanitlerin demirle alaşımıdır.",
 };
 
@@ -126,8 +132,8 @@ constexpr std::string_view aktinitlerSatirlari[] = {
     "uranyum ve toryum minerallerinde çok az miktarda oluşur.",
     "Uranyumdan sonraki elementler (93 ve sonrası) doğada bulunmaz ya da çok az bulunur; bunlar nükleer reaktörlerde "
     "ve parçacık hızlandırıcılarında yapay olarak elde edilir.",
-    "Hepsi metaldir. Kimyasal özellikleri lantanitlere benzer; ama daha çok farklı yük alabilirler: uranyum, "
-    "bileşiklerinde +3 ile +6 arasında yüklü olabilir.",
+    "Hepsi metaldir. Kimyasal özellikleri lantanitlere benzer; ama daha çok farklı yükseltgenme basamağı "
+    "alabilirler: uranyumunki bileşiklerinde +3 ile +6 arasındadır.",
     "Uranyum ve plütonyum nükleer santrallerde yakıt olarak kullanılır. Duman dedektörlerinin bir türünde çok az "
     "miktarda amerikyum (Am) bulunur.",
 };
@@ -137,8 +143,8 @@ constexpr std::string_view digerMetallerSatirlari[] = {
     "alüminyum (Al), galyum (Ga), indiyum (In) ve talyum (Tl); 4A grubunda kalay (Sn) ve kurşun (Pb); 5A grubunda "
     "bizmut (Bi).",
     "Parlaktırlar, ısı ve elektriği iletirler; ancak geçiş metallerinden daha yumuşaktırlar ve erime noktaları "
-    "genellikle daha düşüktür. Galyum yaklaşık 30 °C'de erir; avuç içinde tutulunca sıvılaşır.",
-    "Bileşiklerinde alüminyum +3 yüklüdür; kalay ve kurşun ise +2 ya da +4 yüklü olabilir.",
+    "genellikle daha düşüktür. Galyum yaklaşık 30 °C'de erir; avuç içinde tutulunca eriyip sıvı olur.",
+    "Bileşiklerinde alüminyumun yükseltgenme basamağı +3, kalay ve kurşununki +2 ya da +4'tür.",
     "Alüminyum yer kabuğunda en çok bulunan metaldir. Hafiftir ve yüzeyini koruyan ince bir oksit tabakası oluşturur; "
     "içecek kutularında, folyoda, uçaklarda ve pencere doğramalarında kullanılır.",
     "Kalay teneke kutuların kaplanmasında ve lehimde, kurşun otomobil akülerinde ve röntgen ışınlarından korunmada "
@@ -152,11 +158,12 @@ constexpr std::string_view yarimetallerSatirlari[] = {
     "bor (B), silisyum (Si), germanyum (Ge), arsenik (As), antimon (Sb), tellür (Te) ve polonyum (Po).",
     "Özellikleri metallerle ametaller arasındadır. Hepsi oda sıcaklığında katıdır; çoğu metal gibi parlak görünür, ama "
     "kırılgandırlar ve dövülerek işlenemezler.",
-    "Elektriği metallerden az, ametallerden çok iletirler; bu iletkenlik ısıtılınca ya da içlerine çok az başka "
-    "element katılınca artar. Bu yüzden yarı iletkendirler.",
+    "Elektriği metallerden az, ametallerden çok iletirler. Bor, silisyum, germanyum ve tellür yarı iletkendir: "
+    "iletkenlikleri ısıtılınca ya da içlerine çok az başka element katılınca artar. Arsenik, antimon ve polonyum ise "
+    "elektriği metaller gibi iletir.",
     "Kimyasal tepkimelerde çoğunlukla ametal gibi davranırlar; ametallerle kovalent bağlı bileşikler oluştururlar.",
     "Silisyum, bilgisayar yongalarının (çip) ve güneş pillerinin temel maddesidir. Kum ve cam büyük ölçüde silisyum "
-    "dioksitten (SiO2) oluşur.",
+    "dioksitten (SiO₂) oluşur.",
     "Bor mineralleri cam, seramik ve deterjan yapımında kullanılır; dünyadaki bor rezervlerinin yaklaşık dörtte üçü "
     "Türkiye'dedir.",
     "Arsenik ve bileşikleri zehirlidir; polonyum radyoaktiftir.",
@@ -166,18 +173,18 @@ constexpr std::string_view yarimetallerSatirlari[] = {
 
 constexpr std::string_view ametallerSatirlari[] = {
     "Bu sınıfta tablonun sağ üst bölümündeki karbon (C), azot (N), oksijen (O), fosfor (P), kükürt (S) ve selenyum "
-    "(Se) bulunur; bunlar 4A, 5A ve 6A gruplarındadır. Hidrojen, halojenler ve soygazlar da ametaldir, ama ayrı "
-    "sınıflarda anlatılır.",
+    "(Se) bulunur; bunlar 4A, 5A ve 6A gruplarındadır. Hidrojen ve halojenler de ametaldir, ama ayrı sınıflarda "
+    "anlatılır; soygazlar ise kendi başlarına bir sınıftır.",
     "Metallerin tersine yüzeyleri mattır; katı olanları kırılgandır, tel ve levha hâline getirilemez. Isı ve elektriği "
     "iyi iletmezler (karbonun bir biçimi olan grafit elektriği iletir).",
-    "Oda sıcaklığında azot ve oksijen iki atomlu (N2, O2) gazlardır; karbon, fosfor, kükürt ve selenyum ise katıdır.",
+    "Oda sıcaklığında azot ve oksijen iki atomlu (N₂, O₂) gazlardır; karbon, fosfor, kükürt ve selenyum ise katıdır.",
     "Metallerle tepkimede elektron alarak negatif yüklü iyonlar oluştururlar: oksijen ve kükürt -2, azot ve fosfor -3 "
     "yüklü iyonlar verir.",
-    "Birbirleriyle elektronlarını ortaklaşa kullanarak su (H2O), karbon dioksit (CO2) ve amonyak (NH3) gibi kovalent "
+    "Birbirleriyle elektronlarını ortaklaşa kullanarak su (H₂O), karbon dioksit (CO₂) ve amonyak (NH₃) gibi kovalent "
     "bağlı bileşikler oluştururlar. Oksitlerinin sudaki çözeltileri genellikle asidiktir.",
     "Havanın yaklaşık beşte dördü azot, beşte biri oksijendir; canlılar solunumda oksijen kullanır.",
     "Karbon bütün canlıların yapısında bulunur; elmas ve grafit karbonun iki ayrı biçimidir. Azot ve fosfor "
-    "gübrelerde, kükürt sülfürik asit yapımında kullanılır.",
+    "bileşikleri gübrelerde, kükürt sülfürik asit yapımında kullanılır.",
 };
 
 constexpr std::string_view halojenlerSatirlari[] = {
@@ -185,9 +192,9 @@ constexpr std::string_view halojenlerSatirlari[] = {
     "Astatin oldukça az bulunan doğal radyoaktif bir elementtir. Halojenler doğada serbest hâlde değil, halojenür ve "
     "oksihalojenür içeren minerallerin yapısında bulunur.",
     "Hepimizin çok yakından tanıdığımız NaCl (yemek tuzu) bu minerallerin en iyi bilinenidir.",
-    "Halojenler iki atomlu moleküller (F2, Cl2, Br2, I2) hâlinde bulunur. Oda sıcaklığında flor ve klor gaz, brom "
+    "Halojenler iki atomlu moleküller (F₂, Cl₂, Br₂, I₂) hâlinde bulunur. Oda sıcaklığında flor ve klor gaz, brom "
     "sıvı, iyot ise katıdır.",
-    "Değerlik tabakalarında yedi elektron bulunur. Metallerle tepkimede bir elektron alarak -1 yüklü halojenür "
+    "Değerlik katmanlarında yedi elektron bulunur. Metallerle tepkimede bir elektron alarak -1 yüklü halojenür "
     "iyonları oluştururlar; yemek tuzundaki klorür iyonu da bunlardandır.",
     "Çok etkin ametallerdir; grupta aşağıya doğru inildikçe tepkimeye girme istekleri azalır. Flor, bilinen en etkin "
     "ametaldir.",

@@ -841,13 +841,11 @@ void TestElementler::duzeltilenler_data()
     QTest::newRow("Fe density") << 26 << yogunluk << "7,874 g/cm³";
     QTest::newRow("Li m.p.") << 3 << erime << "180,5 °C (453,65 K; 356,9 °F)";
     QTest::newRow("Li b.p.") << 3 << kaynama << "1342 °C (1615,15 K; 2448 °F)";
-    QTest::newRow("N m.p.") << 7 << erime << "-210 °C (63,15 K; -346 °F)";
+    QTest::newRow("Ga m.p.") << 31 << erime << "29,7646 °C (302,9146 K; 85,5763 °F)";
     QTest::newRow("N b.p.") << 7 << kaynama << "-195,795 °C (77,355 K; -320,431 °F)";
     QTest::newRow("Cu b.p.") << 29 << kaynama << "2562 °C (2835,15 K; 4644 °F)";
     QTest::newRow("Zr b.p.") << 40 << kaynama << "4409 °C (4682,15 K; 7968 °F)";
-    QTest::newRow("Pr m.p.") << 59 << erime << "931 °C (1204,15 K; 1708 °F)";
     QTest::newRow("Pr b.p.") << 59 << kaynama << "3520 °C (3793,15 K; 6368 °F)";
-    QTest::newRow("Nd m.p.") << 60 << erime << "1016 °C (1289,15 K; 1861 °F)";
     QTest::newRow("Rn b.p.") << 86 << kaynama << "-61,7 °C (211,45 K; -79,1 °F)";
     QTest::newRow("Pa m.p.") << 91 << erime << "1572 °C (1845,15 K; 2862 °F)";
     QTest::newRow("He b.p.") << 2 << kaynama << "-268,928 °C (4,222 K; -452,070 °F)";

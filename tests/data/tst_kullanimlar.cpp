@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QTest>
@@ -24,7 +25,7 @@ QString q(std::string_view metin)
 // treatment, the gases won from liquid air, and elements won together from
 // the same raw material in the same way.
 const QSet<QString> ortakMetinler{
-    QStringLiteral("Yalnızca bilimsel araştırmalarda."), QStringLiteral("Sıvılaştırılmış hava damıtılarak."),
+    QStringLiteral("Yalnızca bilimsel araştırmalarda."), QStringLiteral("Sıvı hava ayrımsal damıtılarak."),
     QStringLiteral("Sıvı havadan, yan ürün olarak."),    QStringLiteral("Nadir toprak cevherlerinden, elektrolizle."),
     QStringLiteral("Florürü kalsiyumla indirgenerek."),  QStringLiteral("Oksidi lantanla indirgenerek."),
     QStringLiteral("Platin arıtımının artıklarından."),  QStringLiteral("Reaktörde küriyum nötronla ışınlanarak."),
@@ -45,6 +46,10 @@ private slots:
     void ortakMetinlerSinirli();
     void hizlandiriciElementleri();
     void hidrojen();
+    void terimler_data();
+    void terimler();
+    void bilesikKullanimi_data();
+    void bilesikKullanimi();
     void tabloDisi();
     void kayitlardaGorunur();
 };
@@ -75,6 +80,9 @@ void TestKullanimlar::metinBicimi()
     QVERIFY2(metin == metin.trimmed(), qPrintable(metin));
     QVERIFY2(metin == metin.simplified(), qPrintable(metin)); // no line break, tab or double blank
     QVERIFY2(!metin.contains(QLatin1String(" .")) && !metin.contains(QLatin1String(" ,")), qPrintable(metin));
+    // A formula or an ion carries subscript and superscript digits (H₂O, Fe²⁺).
+    static const QRegularExpression duzRakam(QStringLiteral("\\b[A-Z][a-z]?[0-9]|[A-Z][a-z]?[+-](?![a-zçğıöşü])"));
+    QVERIFY2(!duzRakam.match(metin).hasMatch(), qPrintable(metin));
 }
 
 // Two elements share a text only where the facts are the same.
@@ -114,12 +122,56 @@ void TestKullanimlar::hizlandiriciElementleri()
     }
 }
 
-// Hydrogen's texts are the program's own, with the slip "yataklarıından" mended.
+// Hydrogen serves mostly ammonia and refining and is made from natural gas
+// and water; it is not mined, and balloons are filled with helium.
 void TestKullanimlar::hidrojen()
 {
     const KullanimKaydi kayit = kullanimKaydi(1);
-    QCOMPARE(q(kayit.kullanimAlani), QStringLiteral("Balonlarda ve metal arıtımında."));
-    QCOMPARE(q(kayit.eldeEdilis), QStringLiteral("Maden, petrol ve gaz yataklarından."));
+    QCOMPARE(q(kayit.kullanimAlani), QStringLiteral("Amonyak yapımında ve petrol arıtımında."));
+    QCOMPARE(q(kayit.eldeEdilis), QStringLiteral("Doğal gazdan ve su elektroliz edilerek."));
+}
+
+// One term for one thing, and no word a student reads as another: "fosfor"
+// is the element, not a screen's glowing coat.
+void TestKullanimlar::terimler_data()
+{
+    QTest::addColumn<QString>("eski");
+    QTest::newRow("electrolysis") << "elektrolizlenerek";
+    QTest::newRow("distillation") << "Sıvılaştırılmış hava damıtılarak";
+    QTest::newRow("catalytic converter") << "Taşıt katalizör";
+    QTest::newRow("phosphor") << "fosforlarında";
+    QTest::newRow("mined hydrogen") << "Maden, petrol ve gaz yataklarından";
+}
+
+void TestKullanimlar::terimler()
+{
+    QFETCH(QString, eski);
+    for (int z = 1; z <= kullanimSayisi; ++z) {
+        const KullanimKaydi kayit = kullanimKaydi(z);
+        for (const std::string_view metin : {kayit.kullanimAlani, kayit.eldeEdilis})
+            QVERIFY2(!q(metin).contains(eski, Qt::CaseInsensitive), qPrintable(QString::number(z) + ": " + q(metin)));
+    }
+}
+
+// What a compound serves is said of the compound: potassium, calcium and
+// barium metals are not fertiliser, cement or an X-ray meal.
+void TestKullanimlar::bilesikKullanimi_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QString>("ozne");
+    QTest::newRow("K, fertiliser") << 19 << "Bileşikleri";
+    QTest::newRow("Ca, cement") << 20 << "Bileşikleri";
+    QTest::newRow("F, toothpaste") << 9 << "Bileşikleri";
+    QTest::newRow("Ba, barium meal") << 56 << "Sülfatı";
+    QTest::newRow("In, touch screens") << 49 << "Bileşiği";
+}
+
+void TestKullanimlar::bilesikKullanimi()
+{
+    QFETCH(int, z);
+    QFETCH(QString, ozne);
+    const QString metin = q(kullanimKaydi(z).kullanimAlani);
+    QVERIFY2(metin.startsWith(ozne + QLatin1Char(' ')), qPrintable(metin));
 }
 
 void TestKullanimlar::tabloDisi()

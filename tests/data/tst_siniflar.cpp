@@ -44,7 +44,7 @@ const QList<BeklenenSinif> beklenenKatalog{
      {
          {Baslangic, "1A grubunda yer alan Li, Na, K, Rb, Cs ve Fr elementleri"},
          {Tam, "Alkali Metallerin Genel Özellikleri"},
-         {Baslangic, "1-Alkali metaller değerlik tabakalarında"},
+         {Baslangic, "1-Alkali metaller değerlik katmanlarında"},
          {Tam, "2-Birkaç istisna dışında bileşikleri iyoniktir."},
          {Baslangic, "3-Metalik özellikleri gereği parlaktırlar;"},
          {Baslangic, "4-Aleve tutulduklarında çeşitli renkler oluştururlar;"},
@@ -154,6 +154,10 @@ private slots:
     void tahminEdilenler();
     void adlarTablodaki_data();
     void adlarTablodaki();
+    void formuller_data();
+    void formuller();
+    void yanlislarYok_data();
+    void yanlislarYok();
 
     void herElementinSinifi();
     void herSinifinElementi();
@@ -397,6 +401,52 @@ void TestSiniflar::adlarTablodaki()
         QVERIFY2(adi != elementAdlari.end(), qPrintable(bulunan.captured()));
         QCOMPARE(turkce.toLower(bulunan.captured(1)), turkce.toLower(QString::fromUtf8(bayt(adi->Ad))));
     }
+}
+
+void TestSiniflar::formuller_data()
+{
+    herSatir();
+}
+
+// Formulas and ions carry subscript and superscript digits, "H₂O", "Fe²⁺":
+// no symbol is followed by a plain digit or a plain charge sign.
+void TestSiniflar::formuller()
+{
+    QFETCH(QString, satir);
+    static const QRegularExpression duzRakam(QStringLiteral("\\b[A-Z][a-z]?[0-9]|[A-Z][a-z]?[+-](?![a-zçğıöşü])"));
+    const QRegularExpressionMatch m = duzRakam.match(satir);
+    QVERIFY2(!m.hasMatch(), qPrintable(m.captured() + QStringLiteral(" in: ") + satir));
+}
+
+// Statements a chemistry teacher marks wrong, once written in these texts.
+void TestSiniflar::yanlislarYok_data()
+{
+    QTest::addColumn<QString>("sinif");
+    QTest::addColumn<QString>("yanlis");
+    QTest::newRow("noble gases are a class of their own") << "Ametaller"
+                                                          << "soygazlar da ametaldir";
+    QTest::newRow("gallium melts, gases liquefy") << "Diğer Metaller"
+                                                  << "sıvılaşır";
+    QTest::newRow("As, Sb, Po conduct as metals") << "Yarımetaller"
+                                                  << "Bu yüzden yarı iletkendirler";
+    QTest::newRow("La, Sm, Lu have radioactive isotopes too") << "Lantanitler"
+                                                              << "Yalnızca prometyum (Pm) radyoaktiftir";
+    QTest::newRow("covalent hydrogen has no charge") << "Hidrojen"
+                                                     << "çoğunlukla +1 yüklüdür";
+    QTest::newRow("a shell is a katman") << "Alkali Metaller"
+                                         << "tabakalarında";
+    QTest::newRow("a shell is a katman, halogens") << "Halojenler"
+                                                   << "tabakalarında";
+}
+
+void TestSiniflar::yanlislarYok()
+{
+    QFETCH(QString, sinif);
+    QFETCH(QString, yanlis);
+    const SinifMetni *metin = sinifBul(sinif.toStdString());
+    QVERIFY(metin);
+    for (std::string_view s : metin->Satirlar)
+        QVERIFY2(!QString::fromUtf8(bayt(s)).contains(yanlis), qPrintable(QString::fromUtf8(bayt(s))));
 }
 
 // Every element's card leads to a class with its own title and lines: no card

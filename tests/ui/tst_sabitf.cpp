@@ -122,8 +122,8 @@ void TestSabitf::oncekiElementKalmaz()
 {
     const QStringList hidrojen = kartiAc(1);
     QCOMPARE(hidrojen.size(), 16);
-    QCOMPARE(hidrojen[14], QString("Balonlarda ve metal arıtımında."));
-    QCOMPARE(hidrojen[15], QString("Maden, petrol ve gaz yataklarından."));
+    QCOMPARE(hidrojen[14], QString("Amonyak yapımında ve petrol arıtımında."));
+    QCOMPARE(hidrojen[15], QString("Doğal gazdan ve su elektroliz edilerek."));
     QCOMPARE(hidrojen[11], QString("1s¹"));
 
     const QStringList darmstadtiyum = kartiAc(110);
