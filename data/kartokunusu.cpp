@@ -99,7 +99,10 @@ const Simge *simgeBul(std::string_view yazi, const SimgeTablosu &tablo)
 }
 
 // The number written in raised or lowered digits at the start of yazi, and
-// how many bytes it takes; -1 and 0 where none stands there.
+// how many bytes it takes; -1 and 0 where none stands there. Six digits at
+// most, as many as sayiOkunusu says: a longer run goes on as another number.
+constexpr int altiRakamdanAz = 100000;
+
 struct SimgeSayisi {
     int sayi = -1;
     std::size_t uzunluk = 0;
@@ -108,7 +111,8 @@ struct SimgeSayisi {
 SimgeSayisi simgeSayisiOku(std::string_view yazi, const SimgeTablosu &tablo)
 {
     SimgeSayisi sonuc;
-    for (const Simge *simge; (simge = simgeBul(yazi.substr(sonuc.uzunluk), tablo)) && simge->deger <= 9;) {
+    for (const Simge *simge;
+         sonuc.sayi < altiRakamdanAz && (simge = simgeBul(yazi.substr(sonuc.uzunluk), tablo)) && simge->deger <= 9;) {
         sonuc.sayi = (sonuc.sayi < 0 ? 0 : sonuc.sayi * 10) + simge->deger;
         sonuc.uzunluk += simge->yazi.size();
     }
@@ -119,7 +123,7 @@ SimgeSayisi simgeSayisiOku(std::string_view yazi, const SimgeTablosu &tablo)
 SimgeSayisi sayiOku(std::string_view yazi)
 {
     SimgeSayisi sonuc;
-    while (sonuc.uzunluk < yazi.size() && rakam(yazi[sonuc.uzunluk]) && sonuc.sayi < 100000) {
+    while (sonuc.uzunluk < yazi.size() && rakam(yazi[sonuc.uzunluk]) && sonuc.sayi < altiRakamdanAz) {
         sonuc.sayi = (sonuc.sayi < 0 ? 0 : sonuc.sayi * 10) + (yazi[sonuc.uzunluk] - '0');
         ++sonuc.uzunluk;
     }
