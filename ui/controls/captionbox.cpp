@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/captionbox.h"
 #include "ui/controls/erisim.h"
+#include "ui/controls/etiketyazisi.h"
 
 #include <QAccessibleWidget>
 #include <QMetaMethod>
@@ -23,12 +24,21 @@ namespace {
 
 // A caption box as assistive technology sees it: a label (or the role it was
 // given) named by its text, or, while something listens to its clicks, a button whose "Press" action
-// clicks it.
-class CaptionBoxErisimi : public QAccessibleWidget {
+// clicks it. The caption of a value shows its text through the text
+// interface too, where its name is a spoken form.
+class CaptionBoxErisimi : public QAccessibleWidget, public EtiketYazisiErisimi {
 public:
     CaptionBoxErisimi(CaptionBox *yazi, QAccessible::Role rol)
         : QAccessibleWidget(yazi, rol)
+        , EtiketYazisiErisimi(yazi)
     {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType tur) override
+    {
+        if (tur == QAccessible::TextInterface && yazi()->buddy())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(tur);
     }
 
     QAccessible::Role role() const override
@@ -36,6 +46,7 @@ public:
         return yazi()->tiklanir() ? QAccessible::Button : yazi()->tiklanmazkenRolu();
     }
 
+    using EtiketYazisiErisimi::text;
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
