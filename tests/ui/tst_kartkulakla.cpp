@@ -272,6 +272,17 @@ void TestKartKulakla::kartiOkur()
     QVERIFY2(okunan.contains(". Elde Ediliş Şekli ") && !okunan.contains("Kullanım Alanı"), qPrintable(okunan));
     QVERIFY2(!okunan.contains(".."), qPrintable(okunan));
     QCOMPARE(odakta, QStringLiteral("Label9"));
+
+    // Closed while read and opened for another element: nothing of iron is
+    // left for a screen reader to find.
+    QStringList kalanlar;
+    kartta(2, [&] {
+        for (QWidget *w : sabitf->findChildren<QWidget *>()) {
+            if (w->isVisible() && QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).contains("Demir"))
+                kalanlar << w->objectName();
+        }
+    });
+    QCOMPARE(kalanlar, QStringList());
 }
 
 QTEST_MAIN(TestKartKulakla)
