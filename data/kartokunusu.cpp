@@ -3,7 +3,9 @@
 // üstsimge 3", "akb" as one syllable, and a screen reader names every
 // bracket and semicolon of "1535 °C (1808,15 K; 2795 °F)": the units are
 // written out as Turkish chemistry books say them (MEB, Ortaöğretim Kimya 9),
-// the brackets become pauses.
+// the brackets, semicolons and hyphens become pauses: at a screen reader's
+// usual punctuation level a voice says "noktalıvirgül" and "tire" for them,
+// but only pauses at a comma.
 #include "data/kartokunusu.h"
 
 #include "data/adlar.h"
@@ -97,7 +99,10 @@ const Simge *simgeBul(std::string_view yazi, const SimgeTablosu &tablo)
 }
 
 // The number written in raised or lowered digits at the start of yazi, and
-// how many bytes it takes; -1 and 0 where none stands there.
+// how many bytes it takes; -1 and 0 where none stands there. Six digits at
+// most, as many as sayiOkunusu says: a longer run goes on as another number.
+constexpr int altiRakamdanAz = 100000;
+
 struct SimgeSayisi {
     int sayi = -1;
     std::size_t uzunluk = 0;
@@ -106,7 +111,8 @@ struct SimgeSayisi {
 SimgeSayisi simgeSayisiOku(std::string_view yazi, const SimgeTablosu &tablo)
 {
     SimgeSayisi sonuc;
-    for (const Simge *simge; (simge = simgeBul(yazi.substr(sonuc.uzunluk), tablo)) && simge->deger <= 9;) {
+    for (const Simge *simge;
+         sonuc.sayi < altiRakamdanAz && (simge = simgeBul(yazi.substr(sonuc.uzunluk), tablo)) && simge->deger <= 9;) {
         sonuc.sayi = (sonuc.sayi < 0 ? 0 : sonuc.sayi * 10) + simge->deger;
         sonuc.uzunluk += simge->yazi.size();
     }
@@ -117,7 +123,7 @@ SimgeSayisi simgeSayisiOku(std::string_view yazi, const SimgeTablosu &tablo)
 SimgeSayisi sayiOku(std::string_view yazi)
 {
     SimgeSayisi sonuc;
-    while (sonuc.uzunluk < yazi.size() && rakam(yazi[sonuc.uzunluk]) && sonuc.sayi < 100000) {
+    while (sonuc.uzunluk < yazi.size() && rakam(yazi[sonuc.uzunluk]) && sonuc.sayi < altiRakamdanAz) {
         sonuc.sayi = (sonuc.sayi < 0 ? 0 : sonuc.sayi * 10) + (yazi[sonuc.uzunluk] - '0');
         ++sonuc.uzunluk;
     }
@@ -180,7 +186,7 @@ public:
     std::string sonuc()
     {
         while (i < kaynak.size()) {
-            if (!(parantez() || birim() || eksi() || simge(ustSimgeler) || simge(altSimgeler)))
+            if (!(parantez() || birim() || eksi() || ara() || simge(ustSimgeler) || simge(altSimgeler)))
                 okunan += kaynak[i++];
         }
         return duzelt(okunan);
@@ -190,8 +196,8 @@ private:
     std::string_view kalan() const { return kaynak.substr(i); }
     bool sozcukBasi() const { return i == 0 || kaynak[i - 1] == ' ' || kaynak[i - 1] == '('; }
 
-    // A remark in brackets after a comma; the kelvin and Fahrenheit figures of
-    // a temperature, parted by semicolons, after a semicolon.
+    // A remark in brackets, or the kelvin and Fahrenheit figures of a
+    // temperature, after a comma.
     bool parantez()
     {
         if (kaynak[i] != '(')
@@ -199,10 +205,9 @@ private:
         const std::size_t son = kaynak.find(')', i);
         if (son == std::string_view::npos)
             return false;
-        const std::string_view ic = kaynak.substr(i + 1, son - i - 1);
         boslukSil(okunan);
-        okunan += ic.find(';') == std::string_view::npos ? ", " : "; ";
-        okunan += Okunus(ic).sonuc();
+        okunan += ", ";
+        okunan += Okunus(kaynak.substr(i + 1, son - i - 1)).sonuc();
         okunan += ' ';
         i = son + 1;
         return true;
@@ -233,6 +238,18 @@ private:
             if (kalan().starts_with(isaret) && i + isaret.size() < kaynak.size() && rakam(kaynak[i + isaret.size()]))
                 return oku(isaret.size(), "eksi ");
         }
+        return false;
+    }
+
+    // A semicolon as a comma; a hyphen after a name ("Antoine-Jérôme",
+    // "Plütonyum-238") as a blank.
+    bool ara()
+    {
+        if (kaynak[i] == ';')
+            return oku(1, ",");
+        if (kaynak[i] == '-' && i > 0 && harf(kaynak[i - 1]) && i + 1 < kaynak.size()
+            && (harf(kaynak[i + 1]) || rakam(kaynak[i + 1])))
+            return oku(1, " ");
         return false;
     }
 
@@ -284,7 +301,7 @@ std::string izotopluOkunus(std::string_view deger)
     const std::string_view ad = sembolunAdi(kalan.substr(kutle.uzunluk));
     if (kutle.sayi < 0 || ad.empty())
         return {};
-    return std::to_string(sayi.sayi) + "; " + adKucukHarfle(ad) + " " + sayiOkunusu(kutle.sayi) + " izotopu";
+    return std::to_string(sayi.sayi) + ", " + adKucukHarfle(ad) + " " + sayiOkunusu(kutle.sayi) + " izotopu";
 }
 
 } // namespace

@@ -179,6 +179,7 @@ void Tsabitf::elementGoster(int atomNo)
     Label12->setAccessibleName(metin(dizilisOkunusu(kayit.ElektronDizilisi)));
     // Announced by what it shows; the title bar keeps the program's title.
     setAccessibleName(metin(kartOkunusu(kayit.Ad)));
+    kartOkunmasiniBitir(); // nothing of the last card is left to be read
     ShowModal();
 }
 

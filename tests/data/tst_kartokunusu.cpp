@@ -53,24 +53,24 @@ void TestKartOkunusu::degerler_data()
     QTest::newRow("neutrons") << "30"
                               << "30";
     QTest::newRow("neutrons of an isotope") << "34 (⁶³Cu)"
-                                            << "34; bakır altmış üç izotopu";
+                                            << "34, bakır altmış üç izotopu";
     QTest::newRow("isotope with a dotted capital") << "74 (¹²⁷I)"
-                                                   << "74; iyot yüz yirmi yedi izotopu";
+                                                   << "74, iyot yüz yirmi yedi izotopu";
     QTest::newRow("isotope of one digit") << "0 (¹H)"
-                                          << "0; hidrojen bir izotopu";
+                                          << "0, hidrojen bir izotopu";
     QTest::newRow("isotope of no element") << "34 (⁶³Xx)"
                                            << "34, altmış üç Xx";
 
     QTest::newRow("temperature") << "1535 °C (1808,15 K; 2795 °F)"
-                                 << "1535 derece Celsius; 1808,15 kelvin; 2795 derece Fahrenheit";
+                                 << "1535 derece Celsius, 1808,15 kelvin, 2795 derece Fahrenheit";
     QTest::newRow("whole temperature") << "1538 °C (1811,15 K; 2800 °F)"
-                                       << "1538 derece Celsius; 1811,15 kelvin; 2800 derece Fahrenheit";
+                                       << "1538 derece Celsius, 1811,15 kelvin, 2800 derece Fahrenheit";
     QTest::newRow("below zero") << "-259,14 °C (14,01 K; -434,45 °F)"
-                                << "eksi 259,14 derece Celsius; 14,01 kelvin; eksi 434,45 derece Fahrenheit";
+                                << "eksi 259,14 derece Celsius, 14,01 kelvin, eksi 434,45 derece Fahrenheit";
     QTest::newRow("minus sign") << "−7,2 °C (265,95 K; 19,0 °F)"
-                                << "eksi 7,2 derece Celsius; 265,95 kelvin; 19,0 derece Fahrenheit";
+                                << "eksi 7,2 derece Celsius, 265,95 kelvin, 19,0 derece Fahrenheit";
     QTest::newRow("estimated temperature") << "1538 °C (1811,15 K; 2800 °F) (tahmini)"
-                                           << "1538 derece Celsius; 1811,15 kelvin; 2800 derece Fahrenheit, tahmini";
+                                           << "1538 derece Celsius, 1811,15 kelvin, 2800 derece Fahrenheit, tahmini";
     QTest::newRow("estimate before the figures") << "900 °C (tahmini)"
                                                  << "900 derece Celsius, tahmini";
     QTest::newRow("sublimes") << "3825 °C'de süblimleşir"
@@ -103,8 +103,10 @@ void TestKartOkunusu::degerler_data()
     QTest::newRow("two laboratories") << "Dubna (Rusya) ve Livermore (ABD)"
                                       << "Dubna, Rusya ve Livermore, ABD";
     QTest::newRow("hyphenated name") << "Antoine-Jérôme Balard (Fransız)"
-                                     << "Antoine-Jérôme Balard, Fransız";
+                                     << "Antoine Jérôme Balard, Fransız";
 
+    QTest::newRow("isotope by name") << "Plütonyum-238 üretiminde."
+                                     << "Plütonyum 238 üretiminde.";
     QTest::newRow("potassium's symbol") << "K"
                                         << "K";
     QTest::newRow("a word with a unit inside") << "Dakbirim"
@@ -129,11 +131,12 @@ void TestKartOkunusu::kart()
     QCOMPARE(QString::fromStdString(kartOkunusu("Demir")), QStringLiteral("Demir kartı"));
 }
 
-// Whatever the card shows, a voice hears no bracket, unit sign or raised or
-// lowered character: a screen reader names each of them.
+// Whatever the card shows, a voice hears no bracket, semicolon, unit sign, or
+// raised or lowered character, and no hyphen inside a name: a screen reader
+// names each of them ("açparantez", "noktalıvirgül", "tire").
 void TestKartOkunusu::tablodaSimgeKalmaz()
 {
-    const QString simgeler = QStringLiteral("()[]°/³²¹⁰⁴⁵⁶⁷⁸⁹⁺⁻₀₁₂₃₄₅₆₇₈₉−");
+    const QString simgeler = QStringLiteral("()[];°/³²¹⁰⁴⁵⁶⁷⁸⁹⁺⁻₀₁₂₃₄₅₆₇₈₉−");
     for (int atomNo = 1; atomNo <= elementSayisi; ++atomNo) {
         const ElementKaydi &kayit = elementler[atomNo];
         for (int sutun = 1; sutun <= ElementKaydi::sutunSayisi; ++sutun) {
@@ -143,6 +146,7 @@ void TestKartOkunusu::tablodaSimgeKalmaz()
             for (QChar simge : simgeler)
                 QVERIFY2(!okunus.contains(simge), qPrintable(QStringLiteral("%1: %2").arg(atomNo).arg(okunus)));
             QVERIFY2(!okunus.contains(QStringLiteral("akb"))
+                         && !okunus.contains(QRegularExpression(QStringLiteral("\\w-")))
                          && !okunus.contains(QRegularExpression(QStringLiteral("\\d K\\b"))),
                      qPrintable(QStringLiteral("%1: %2").arg(atomNo).arg(okunus)));
         }

@@ -95,9 +95,9 @@ class OrcaKart(unittest.TestCase):
         print("Orca:", repr(card), file=sys.stderr)
         for words in ("Yoğunluk 7,874 gram bölü santimetre küp.",
                       "Elektron Dizilişi Argon dizilişi, 4s 2, 3d 6.",
-                      "derece Celsius; ", " kelvin; ", " derece Fahrenheit."):
+                      "derece Celsius, ", " kelvin, ", " derece Fahrenheit."):
             self.assertIn(words, card)
-        for symbol in ("(", ")", "°", "/", "³", "akb"):
+        for symbol in ("(", ")", ";", "°", "/", "³", "akb"):
             self.assertNotIn(symbol, card)
         self.press("Down")  # and on from where the student was
         self.hear("Atom Numarası 26 etiket.")

@@ -24,6 +24,8 @@ private slots:
     void degerlerinOkunusu_data();
     void degerlerinOkunusu();
     void altBaslikOkunusu();
+    void yazininYeri_data();
+    void yazininYeri();
     void kartinAdi();
 
     void oklarSekmeGibi();
@@ -116,13 +118,52 @@ void TestKartKulakla::degerlerinOkunusu()
     QCOMPARE(yazi, gorunen);
 }
 
+// A caption is heard with its abbreviations written out and read as shown.
 void TestKartKulakla::altBaslikOkunusu()
 {
     auto *altBaslik = sabitf->findChild<CaptionBox *>(QStringLiteral("StaticText5"));
     QVERIFY(altBaslik);
-    QCOMPARE(altBaslik->text(), QStringLiteral("Prt.ve Elek.Sayısı "));
-    QCOMPARE(QAccessible::queryAccessibleInterface(altBaslik)->text(QAccessible::Name),
-             QStringLiteral("Proton ve elektron sayısı"));
+    QAccessibleInterface *arayuz = QAccessible::queryAccessibleInterface(altBaslik);
+    QCOMPARE(arayuz->text(QAccessible::Name), QStringLiteral("Proton ve elektron sayısı"));
+    QVERIFY(arayuz->textInterface());
+    QCOMPARE(arayuz->textInterface()->text(0, arayuz->textInterface()->characterCount()),
+             QStringLiteral("Prt.ve Elek.Sayısı "));
+}
+
+void TestKartKulakla::yazininYeri_data()
+{
+    QTest::addColumn<QString>("ad");
+    QTest::newRow("value, from the left") << "Label4";
+    QTest::newRow("caption, from the right") << "StaticText3";
+}
+
+// Each character's place, as a magnifier or a braille display's routing asks
+// for it, lies on the card where the label shows its text, and leads back to
+// that character.
+void TestKartKulakla::yazininYeri()
+{
+    QFETCH(QString, ad);
+    QStringList sorunlar;
+    kartta(26, [&] {
+        QLabel *gosteren = etiket(ad);
+        QAccessibleTextInterface *yazi = QAccessible::queryAccessibleInterface(gosteren)->textInterface();
+        const QRect alan(gosteren->mapToGlobal(QPoint(0, 0)), gosteren->size());
+        const int genislik = gosteren->fontMetrics().horizontalAdvance(gosteren->text());
+        const QRect ilk = yazi->characterRect(0), son = yazi->characterRect(yazi->characterCount() - 1);
+        if (!alan.contains(ilk) || !alan.contains(son))
+            sorunlar << "outside the label";
+        // A right-aligned caption ends at the label's right edge, a value starts at its left.
+        const bool sagaYasli = gosteren->alignment() & Qt::AlignRight;
+        if (sagaYasli ? std::abs(son.right() - (alan.right() - 1)) > 2 : ilk.left() != alan.left())
+            sorunlar << "not where the text stands";
+        if (son.right() - ilk.left() + 1 > genislik + 1 || son.right() - ilk.left() + 1 < genislik - 2)
+            sorunlar << "not as wide as the text";
+        for (int konum = 0; konum < yazi->characterCount(); ++konum) {
+            if (yazi->offsetAtPoint(yazi->characterRect(konum).center()) != konum)
+                sorunlar << QStringLiteral("character %1 not found at its place").arg(konum);
+        }
+    });
+    QCOMPARE(sorunlar.join("; "), QString());
 }
 
 // The card is announced by the element it shows; its title bar keeps the
@@ -232,6 +273,17 @@ void TestKartKulakla::kartiOkur()
     QVERIFY2(okunan.contains(". Elde Ediliş Şekli ") && !okunan.contains("Kullanım Alanı"), qPrintable(okunan));
     QVERIFY2(!okunan.contains(".."), qPrintable(okunan));
     QCOMPARE(odakta, QStringLiteral("Label9"));
+
+    // Closed while read and opened for another element: nothing of iron is
+    // left for a screen reader to find.
+    QStringList kalanlar;
+    kartta(2, [&] {
+        for (QWidget *w : sabitf->findChildren<QWidget *>()) {
+            if (w->isVisible() && QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).contains("Demir"))
+                kalanlar << w->objectName();
+        }
+    });
+    QCOMPARE(kalanlar, QStringList());
 }
 
 QTEST_MAIN(TestKartKulakla)

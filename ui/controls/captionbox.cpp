@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/controls/captionbox.h"
 #include "ui/controls/erisim.h"
+#include "ui/controls/etiketyazisi.h"
 
 #include <QAccessibleWidget>
 #include <QMetaMethod>
@@ -24,11 +25,13 @@ namespace {
 // A caption box as assistive technology sees it: a label (or the role it was
 // given) named by its text, or, while something listens to its clicks, a button whose "Press" action
 // clicks it. Where its name is a spoken form of its own ("Dördüncü periyot"
-// for "4.Periyot"), the text it shows stays readable as its text (for braille).
-class CaptionBoxErisimi : public QAccessibleWidget, public QAccessibleTextInterface {
+// for "4.Periyot", "Proton ve elektron sayısı"), the text it shows stays
+// readable as its text (for braille).
+class CaptionBoxErisimi : public QAccessibleWidget, public EtiketYazisiErisimi {
 public:
     CaptionBoxErisimi(CaptionBox *yazi, QAccessible::Role rol)
         : QAccessibleWidget(yazi, rol)
+        , EtiketYazisiErisimi(yazi)
     {
     }
 
@@ -39,30 +42,12 @@ public:
         return QAccessibleWidget::interface_cast(tur);
     }
 
-    // The text shown, read only, with no caret and no selection.
-    QString text(int bas, int son) const override { return yazi()->text().mid(bas, son - bas); }
-    int characterCount() const override { return int(yazi()->text().size()); }
-    void selection(int, int *bas, int *son) const override { *bas = *son = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override { }
-    void removeSelection(int) override { }
-    void setSelection(int, int, int) override { }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override { }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
-    void scrollToSubstring(int, int) override { }
-    QString attributes(int konum, int *bas, int *son) const override
-    {
-        *bas = *son = konum;
-        return {};
-    }
-
     QAccessible::Role role() const override
     {
         return yazi()->tiklanir() ? QAccessible::Button : yazi()->tiklanmazkenRolu();
     }
 
+    using EtiketYazisiErisimi::text;
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
