@@ -266,7 +266,7 @@ void TestKartKulakla::kartiOkur()
     const QString &okunan = okunanlar[0];
     QVERIFY2(okunan.startsWith(
                  "Demir kartı. Atom Numarası 26. Sembol Fe. Atomik Yığın 55,845 atomik kütle birimi. "
-                 "Sınıfı Geçiş Elementleri. Proton ve elektron sayısı 26. Nötron Sayısı 30; demir elli altı "
+                 "Sınıfı Geçiş Elementleri. Proton ve elektron sayısı 26. Nötron Sayısı 30, demir elli altı "
                  "izotopu. Yoğunluk 7,874 gram bölü santimetre küp. Elektron Dizilişi Argon dizilişi, 4s 2, 3d 6. "
                  "Erime Noktası 15"),
              qPrintable(okunan));
