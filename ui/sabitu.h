@@ -30,6 +30,7 @@ public:
     ButtonBar *ToolBar1;
     BarButton *ToolButton1;
     BarButton *ToolButton2;
+    BarButton *ToolButton3;
     CaptionPanel *Panel1;
     FittingLabel *Label2;
     EtchedBox *GroupBox1;
@@ -48,9 +49,11 @@ public:
     AutoSizeLabel *Label14;
     AutoSizeLabel *Label15;
     AutoSizeLabel *Label16;
+    AutoSizeLabel *Label17; // the electrons in each shell
     StatusStrip *StatusBar1;
     QAction *kapat;
     QAction *Ayrinti;
+    QAction *elektronlar;
 
 protected:
     void FormShow() override;
@@ -63,6 +66,7 @@ private:
 
     void ToolButton1Click();
     void ToolButton2Click();
+    void ToolButton3Click();
 };
 
 extern Tsabitf *sabitf;
