@@ -230,3 +230,76 @@ std::array<int, 4> lewisNoktalari(int atomNo)
         kenarlar[static_cast<std::size_t>(i)] = (degerlik > i) + (degerlik > 4 + i);
     return kenarlar;
 }
+
+std::string katmanAnlatimi(int atomNo, int notron)
+{
+    const std::vector<int> katmanlar = katmanDizilimi(atomNo);
+    if (katmanlar.empty())
+        return {};
+    std::string yazi = "Çekirdekte " + std::to_string(atomNo) + " proton";
+    if (notron >= 0)
+        yazi += " ve " + std::to_string(notron) + " nötron";
+    yazi += ". ";
+    for (std::size_t i = 0; i < katmanlar.size(); ++i) {
+        std::string sira = siraOkunusu(static_cast<int>(i) + 1);
+        if (i == 0)
+            sira[0] = static_cast<char>(sira[0] - 'a' + 'A'); // "birinci": an ASCII first letter
+        else
+            yazi += ", ";
+        yazi += sira + " katmanda " + std::to_string(katmanlar[i]);
+    }
+    return yazi + " elektron.";
+}
+
+int kutuCekirdegi(int atomNo)
+{
+    return atomNo > 36 ? soygazCekirdegi(atomNo) : 0;
+}
+
+std::vector<AltKatman> kutuSatirlari(int atomNo)
+{
+    std::vector<AltKatman> satirlar = altKatmanlar(atomNo);
+    const std::size_t cekirdekte = altKatmanlar(kutuCekirdegi(atomNo)).size();
+    satirlar.erase(satirlar.begin(), satirlar.begin() + static_cast<std::ptrdiff_t>(cekirdekte));
+    return satirlar;
+}
+
+std::string altKatmanAnlatimi(const AltKatman &altKatman)
+{
+    const std::vector<int> kutular = orbitalKutulari(altKatman);
+    const auto tek = std::count(kutular.begin(), kutular.end(), 1);
+    const auto cift = std::count(kutular.begin(), kutular.end(), 2);
+    std::string yazi = altKatmanAdi(altKatman.katman, altKatman.tur) + " alt katmanında "
+        + std::to_string(altKatman.elektron) + " elektron: ";
+    if (tek)
+        yazi += std::to_string(tek) + " orbitalde tek";
+    if (tek && cift)
+        yazi += ", ";
+    if (cift)
+        yazi += std::to_string(cift) + " orbitalde çift";
+    return yazi;
+}
+
+std::string kutuAnlatimi(int atomNo)
+{
+    std::string yazi;
+    if (const int cekirdek = kutuCekirdegi(atomNo))
+        yazi = std::string(elementAdlari[static_cast<std::size_t>(cekirdek - 1)].Ad) + " dizilişinden sonra: ";
+    bool ilk = true;
+    for (const AltKatman &satir : kutuSatirlari(atomNo)) {
+        if (!ilk)
+            yazi += "; ";
+        ilk = false;
+        yazi += altKatmanAnlatimi(satir);
+    }
+    return yazi.empty() ? yazi : yazi + ".";
+}
+
+std::string lewisAnlatimi(int atomNo)
+{
+    if (!anaGrupElementi(atomNo))
+        return {};
+    const int degerlik = degerlikElektronu(atomNo);
+    return std::string(elementAdlari[static_cast<std::size_t>(atomNo - 1)].Sembol) + " simgesinin çevresinde "
+        + std::to_string(degerlik) + " nokta: " + std::to_string(degerlik) + " değerlik elektronu.";
+}

@@ -4,6 +4,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
+
+struct AltKatman;
 
 // What an element's electrons tell a student, as the electrons window says
 // it: the block, the valence electrons, how the period and group follow from
@@ -50,3 +53,28 @@ Anlatim istisnaAnlatimi(int atomNo);
 // symbol: top, right, bottom, left. One dot a side before any side takes a
 // second; helium's pair stands on one side. All zero for other elements.
 std::array<int, 4> lewisNoktalari(int atomNo);
+
+// What the Bohr picture shows, for the ear: "Çekirdekte 26 proton ve 30
+// nötron. Birinci katmanda 2, ikinci katmanda 8, üçüncü katmanda 14,
+// dördüncü katmanda 2 elektron." A negative neutron count is left unsaid.
+std::string katmanAnlatimi(int atomNo, int notron);
+
+// The noble gas whose configuration the orbital boxes leave out, by atomic
+// number: none (0) up to krypton, whose boxes a student draws in full, then
+// the core of the configuration.
+int kutuCekirdegi(int atomNo);
+
+// The subshells the orbital boxes show: all of them, or those after the core.
+std::vector<AltKatman> kutuSatirlari(int atomNo);
+
+// What one row of boxes shows: "3d alt katmanında 6 elektron: 4 orbitalde
+// tek, 1 orbitalde çift".
+std::string altKatmanAnlatimi(const AltKatman &altKatman);
+
+// What the whole box diagram shows: the core said first, then each row,
+// parted by semicolons, ending in a full stop.
+std::string kutuAnlatimi(int atomNo);
+
+// What the Lewis symbol shows: "Na simgesinin çevresinde 1 nokta: 1 değerlik
+// elektronu." Empty where there is none.
+std::string lewisAnlatimi(int atomNo);

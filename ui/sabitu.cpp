@@ -12,6 +12,7 @@
 #include "ui/controls/modalengeli.h"
 #include "ui/controls/paragraphkeys.h"
 #include "ui/controls/statusstrip.h"
+#include "ui/elektronu.h"
 #include "ui/gorunum.h"
 #include "ui/grupu.h"
 
@@ -41,7 +42,7 @@ constexpr int cerceveKalinligi = 2;
 AutoSizeLabel *Tsabitf::*const degerEtiketleri[] = {
     nullptr,           &Tsabitf::Label1,  nullptr,           &Tsabitf::Label3,  &Tsabitf::Label4,  &Tsabitf::Label5,
     &Tsabitf::Label6,  &Tsabitf::Label7,  &Tsabitf::Label8,  &Tsabitf::Label9,  &Tsabitf::Label10, &Tsabitf::Label11,
-    &Tsabitf::Label12, &Tsabitf::Label13, &Tsabitf::Label14, &Tsabitf::Label15, &Tsabitf::Label16,
+    &Tsabitf::Label12, &Tsabitf::Label13, &Tsabitf::Label14, &Tsabitf::Label15, &Tsabitf::Label16, &Tsabitf::Label17,
 };
 
 struct DegerSatiri {
@@ -51,16 +52,19 @@ struct DegerSatiri {
 };
 
 // The captioned values as they stand on the card, left column then right.
+// clang-format off
 const DegerSatiri degerSatirlari[] = {
     {"Atom Numarası ", {8, 16}, 1},       {"Sembol ", {8, 41}, 3},
     {"Atomik Yığın ", {8, 67}, 4},        {"Sınıfı ", {8, 92}, 9},
     {"Prt.ve Elek.Sayısı ", {8, 117}, 7}, {"Nötron Sayısı ", {8, 142}, 8},
-    {"Yoğunluk ", {8, 167}, 11},          {"Elektron Dizilişi ", {296, 16}, 12},
+    {"Yoğunluk ", {8, 167}, 11},          {"Katman Dizilimi ", {8, 192}, 17},
+    {"Elektron Dizilişi ", {296, 16}, 12},
     {"Erime Noktası ", {296, 41}, 5},     {"Kaynama Noktası ", {296, 66}, 6},
     {"Kristal Yapısı ", {296, 91}, 10},   {"Bulunuş Tarihi ", {296, 116}, 13},
     {"Buluşu Yapan ", {296, 141}, 14},    {"Elde Ediliş Şekli ", {296, 166}, 16},
     {"Kullanım Alanı ", {296, 191}, 15},
 };
+// clang-format on
 
 // The left edge of the right column's caption boxes.
 int sagSutununSolu()
@@ -99,8 +103,12 @@ void Tsabitf::aracCubugunuKur()
     ToolButton2 = adlandir(ToolBar1->dugmeEkle(QStringLiteral("Ayrıntı"), ImageList1.simge(0),
                                                QStringLiteral("Sınıflar hakkında ayrıntılı bilgi (F5)")),
                            QStringLiteral("ToolButton2"));
+    ToolButton3 = adlandir(ToolBar1->dugmeEkle(QStringLiteral("Atom"), varlikSimgesiAl(QStringLiteral("atom")),
+                                               QStringLiteral("Elektronlar: katmanlar ve orbitaller (F6)")),
+                           QStringLiteral("ToolButton3"));
     tiklaninca(ToolButton1, &BarButton::clicked, this, [this] { ToolButton1Click(); });
     tiklaninca(ToolButton2, &BarButton::clicked, this, [this] { ToolButton2Click(); });
+    tiklaninca(ToolButton3, &BarButton::clicked, this, [this] { ToolButton3Click(); });
 }
 
 void Tsabitf::basligiKur()
@@ -162,6 +170,11 @@ void Tsabitf::eylemleriKur()
     Ayrinti->setShortcut(Qt::Key_F5);
     connect(Ayrinti, &QAction::triggered, this, &Tsabitf::ToolButton2Click);
     addAction(Ayrinti);
+
+    elektronlar = adlandir(new QAction(this), QStringLiteral("elektronlar"));
+    elektronlar->setShortcut(Qt::Key_F6);
+    connect(elektronlar, &QAction::triggered, this, &Tsabitf::ToolButton3Click);
+    addAction(elektronlar);
 }
 
 void Tsabitf::elementGoster(int atomNo)
@@ -177,6 +190,7 @@ void Tsabitf::elementGoster(int atomNo)
     // A speech synthesiser drops raised counts of two digits ("4f¹⁴" as "4f")
     // and reads "[Ar]" as a word: the configuration is spoken in plain digits.
     Label12->setAccessibleName(metin(dizilisOkunusu(kayit.ElektronDizilisi)));
+    Label17->setText(metin(katmanDizilimiMetni(atomNo))); // not a column of the record: read from the configuration
     // Announced by what it shows; the title bar keeps the program's title.
     setAccessibleName(metin(kartOkunusu(kayit.Ad)));
     kartOkunmasiniBitir(); // nothing of the last card is left to be read
@@ -282,4 +296,11 @@ void Tsabitf::ToolButton1Click()
 void Tsabitf::ToolButton2Click()
 {
     grupf->sinifGoster(Label9->text());
+}
+
+void Tsabitf::ToolButton3Click()
+{
+    if (!elektronf) // built the first time it is asked for, not at start-up
+        elektronf = new Telektronf(ImageList1, parentWidget());
+    elektronf->elektronGoster(Label1->text().toInt());
 }

@@ -33,6 +33,7 @@ public:
     ButtonBar *ToolBar1;
     BarButton *ToolButton1;
     BarButton *ToolButton2;
+    BarButton *ToolButton3;
     CaptionPanel *Panel1;
     FittingLabel *Label2;
     EtchedBox *GroupBox1;
@@ -51,9 +52,11 @@ public:
     AutoSizeLabel *Label14;
     AutoSizeLabel *Label15;
     AutoSizeLabel *Label16;
+    AutoSizeLabel *Label17; // the electrons in each shell
     StatusStrip *StatusBar1;
     QAction *kapat;
     QAction *Ayrinti;
+    QAction *elektronlar;
 
 protected:
     void FormShow() override;
@@ -67,6 +70,7 @@ private:
 
     void ToolButton1Click();
     void ToolButton2Click();
+    void ToolButton3Click();
 
     // Reading the card by ear.
     QWidget *sonDeger() const;

@@ -56,6 +56,7 @@ bool writeAnimatedGif(const QString &path, const std::vector<QImage> &frames, co
 enum class Door { Teal, Blue };
 QImage drawBook2x();
 QImage drawDoor2x(Door door);
+QImage drawAtom2x();
 QImage drawCheck2x(bool enabled);
 
 // 42 × 34 redrawing of the panel picture, 16 colours on silver.

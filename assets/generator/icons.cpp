@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // High-density (32 × 32) redrawings of the 16 × 16 pixel art of the tool bar
-// (kitap, kapi_yesil, kapi_mavi) and of the "Tamam" check mark. The shapes
+// (kitap, kapi_yesil, kapi_mavi, atom) and of the "Tamam" check mark. The shapes
 // follow the hand-made XPM files; coordinates are given in the 16-pixel grid
 // of those files and drawn at twice the size, antialiased, on transparency.
 #include "generator.h"
@@ -110,6 +110,30 @@ QImage drawDoor2x(Door door)
     // A small round knob.
     painter.setBrush(glass);
     painter.drawEllipse(QPointF(20.0, 20.0), 2.1, 2.1);
+    return image;
+}
+
+QImage drawAtom2x()
+{
+    QImage image = canvas32();
+    QPainter painter(&image);
+    begin(painter);
+    const QPointF centre(8.0, 8.0);
+    // The shell through the middle of the pixel art's ring.
+    painter.setPen(QPen(Qt::black, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, 6.5, 6.5);
+    // The nucleus in its outline, with the glint at its upper left.
+    painter.setBrush(QColor(0xFF, 0x00, 0x00));
+    painter.drawEllipse(centre, 2.5, 2.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(6.9, 6.9), 0.6, 0.6);
+    // The two electrons on the shell.
+    painter.setPen(QPen(Qt::black, 1.0));
+    painter.setBrush(QColor(0xFF, 0xFF, 0x00));
+    for (const double x : {2.0, 14.0})
+        painter.drawEllipse(QPointF(x, 8.0), 1.5, 1.5);
     return image;
 }
 

@@ -8,7 +8,7 @@
 //   MAINICON.png                       the application icon, from MAINICON.xpm
 //   simge/<N>x<N>.png, simge/scalable.svg   the application icon at the
 //                                      desktop's other sizes, and scalable
-//   kitap@2x.png, kapi_yesil@2x.png, kapi_mavi@2x.png, tamam@2x.png,
+//   kitap@2x.png, kapi_yesil@2x.png, kapi_mavi@2x.png, atom@2x.png, tamam@2x.png,
 //   tamam_pasif@2x.png, panel_resmi@2x.png   high-density redrawings
 // The hand-made XPM files are read, never written.
 #include "generator.h"
@@ -146,6 +146,7 @@ int main(int argc, char **argv)
     save(gen::drawBook2x(), QStringLiteral("kitap@2x.png"));
     save(gen::drawDoor2x(gen::Door::Teal), QStringLiteral("kapi_yesil@2x.png"));
     save(gen::drawDoor2x(gen::Door::Blue), QStringLiteral("kapi_mavi@2x.png"));
+    save(gen::drawAtom2x(), QStringLiteral("atom@2x.png"));
     save(gen::drawCheck2x(true), QStringLiteral("tamam@2x.png"));
     save(gen::drawCheck2x(false), QStringLiteral("tamam_pasif@2x.png"));
     panelPicture();

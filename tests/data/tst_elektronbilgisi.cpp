@@ -64,6 +64,10 @@ private slots:
     void lewisKurallari();
     void lewisOrnekleri_data();
     void lewisOrnekleri();
+    void kutularinCekirdegi_data();
+    void kutularinCekirdegi();
+    void resimOkunuslari_data();
+    void resimOkunuslari();
 
 private:
     static void herElement();
@@ -303,6 +307,72 @@ void TestElektronBilgisi::lewisOrnekleri()
     const std::array<int, 4> noktalar = lewisNoktalari(z);
     QCOMPARE(int(std::count(noktalar.begin(), noktalar.end(), 1)), tek);
     QCOMPARE(int(std::count(noktalar.begin(), noktalar.end(), 2)), cift);
+}
+
+// The boxes are drawn in full up to krypton, after the noble-gas core from
+// rubidium on.
+void TestElektronBilgisi::kutularinCekirdegi_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<int>("cekirdek");
+    QTest::addColumn<QString>("ilkSatir");
+    QTest::newRow("H") << 1 << 0 << "1s";
+    QTest::newRow("Sc, [Ar] on the card") << 21 << 0 << "1s";
+    QTest::newRow("Kr, the last in full") << 36 << 0 << "1s";
+    QTest::newRow("Rb") << 37 << 36 << "5s";
+    QTest::newRow("Pd, no 5s") << 46 << 36 << "4d";
+    QTest::newRow("Cs") << 55 << 54 << "6s";
+    QTest::newRow("Og") << 118 << 86 << "7s";
+}
+
+void TestElektronBilgisi::kutularinCekirdegi()
+{
+    QFETCH(int, z);
+    QFETCH(int, cekirdek);
+    QFETCH(QString, ilkSatir);
+    QCOMPARE(kutuCekirdegi(z), cekirdek);
+    const std::vector<AltKatman> satirlar = kutuSatirlari(z);
+    QVERIFY(!satirlar.empty());
+    QCOMPARE(QString::number(satirlar.front().katman) + QLatin1Char(satirlar.front().tur), ilkSatir);
+    int elektron = 0;
+    for (const AltKatman &satir : satirlar)
+        elektron += satir.elektron;
+    QCOMPARE(elektron, z - cekirdek);
+}
+
+// What the pictures say to a screen reader, in the words of the design.
+void TestElektronBilgisi::resimOkunuslari_data()
+{
+    QTest::addColumn<QString>("okunan");
+    QTest::addColumn<QString>("beklenen");
+    QTest::newRow("iron's shells") << q(katmanAnlatimi(26, 30))
+                                   << "Çekirdekte 26 proton ve 30 nötron. Birinci katmanda 2, ikinci katmanda 8, "
+                                      "üçüncü katmanda 14, dördüncü katmanda 2 elektron.";
+    QTest::newRow("hydrogen, no neutron")
+        << q(katmanAnlatimi(1, 0)) << "Çekirdekte 1 proton ve 0 nötron. Birinci katmanda 1 elektron.";
+    QTest::newRow("neutrons unknown") << q(katmanAnlatimi(3, -1))
+                                      << "Çekirdekte 3 proton. Birinci katmanda 2, ikinci katmanda 1 elektron.";
+    QTest::newRow("3d⁶") << q(altKatmanAnlatimi({3, 'd', 6}))
+                         << "3d alt katmanında 6 elektron: 4 orbitalde tek, 1 orbitalde çift";
+    QTest::newRow("1s², pairs only") << q(altKatmanAnlatimi({1, 's', 2}))
+                                     << "1s alt katmanında 2 elektron: 1 orbitalde çift";
+    QTest::newRow("2p³, singles only") << q(altKatmanAnlatimi({2, 'p', 3}))
+                                       << "2p alt katmanında 3 elektron: 3 orbitalde tek";
+    QTest::newRow("lithium's boxes") << q(kutuAnlatimi(3))
+                                     << "1s alt katmanında 2 elektron: 1 orbitalde çift; 2s alt katmanında 1 "
+                                        "elektron: 1 orbitalde tek.";
+    QTest::newRow("rubidium's boxes, after the core")
+        << q(kutuAnlatimi(37)) << "Kripton dizilişinden sonra: 5s alt katmanında 1 elektron: 1 orbitalde tek.";
+    QTest::newRow("sodium's Lewis symbol")
+        << q(lewisAnlatimi(11)) << "Na simgesinin çevresinde 1 nokta: 1 değerlik elektronu.";
+    QTest::newRow("no Lewis symbol for iron") << q(lewisAnlatimi(26)) << "";
+}
+
+void TestElektronBilgisi::resimOkunuslari()
+{
+    QFETCH(QString, okunan);
+    QFETCH(QString, beklenen);
+    QCOMPARE(okunan, beklenen);
 }
 
 QTEST_APPLESS_MAIN(TestElektronBilgisi)

@@ -98,14 +98,17 @@ class EkranOkuyucu(ErisimCase):
         self.d.key("Return")
         card = self.dialog()
         self.assertEqual(self.wait_focus_named("Demir").role, "label")
-        for name, description in (("Kapat", "Kapat (Esc)"), ("Ayrıntı", "Sınıflar hakkında ayrıntılı bilgi (F5)")):
+        for name, description in (("Kapat", "Kapat (Esc)"), ("Ayrıntı", "Sınıflar hakkında ayrıntılı bilgi (F5)"),
+                                  ("Atom", "Elektronlar: katmanlar ve orbitaller (F6)")):
             button = card.find(name=name, role="push button")
             self.assertEqual(button.description, description)
             self.assertIn("Press", button.actions())
             self.assertTrue(button.focusable(), name)
         self.d.key("shift+Tab")
+        self.wait_focus_named("Atom")
+        self.d.key("shift+Tab")
         self.wait_focus_named("Ayrıntı")
-        self.d.key("Tab")
+        self.d.key("Tab", "Tab")
         self.wait_focus_named("Demir")
         for heard in ("Atom Numarası 26", "Sembol Fe", "Atomik Yığın 55,845 atomik kütle birimi"):
             self.d.key("Tab")

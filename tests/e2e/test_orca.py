@@ -167,10 +167,10 @@ class Orca43(unittest.TestCase):
         opened = self.hear(CARD + ".")
         named = self.hear("Demir etiket.")
         self.assertEqual(self.orca.said()[opened + 1:named], [], "something was read before the element's name")
-        self.press("shift+Tab")  # the tool bar, and how to reach the class without it
+        self.press("shift+Tab", "shift+Tab")  # the tool bar, and how to reach the class without it
         self.hear("Ayrıntı düğme.")
         self.hear("Sınıflar hakkında ayrıntılı bilgi (F5)")
-        self.press("Tab")
+        self.press("Tab", "Tab")
         self.hear("Demir etiket.")
         for row in ("Atom Numarası 26", "Sembol Fe", "Atomik Yığın 55,845 atomik kütle birimi", "Sınıfı Geçiş Elementleri"):
             self.press("Tab")
@@ -194,7 +194,7 @@ class Orca43(unittest.TestCase):
         self.hear("26 Fe düğme.")
         self.press("Return")
         self.hear("Demir etiket.")
-        for _ in range(8):  # the left column's seven rows, then the right column's first
+        for _ in range(9):  # the left column's eight rows, then the right column's first
             self.press("Tab")
             self.hear("sekme ")
         self.hear("Elektron Dizilişi Argon dizilişi, 4s 2, 3d 6 etiket.")

@@ -5,7 +5,8 @@
 Layers point one way: app/ -> the windows -> the window base and the
 controls -> data/. The shared look (ui/gorunum) sits with the controls and
 uses none of them. A window includes another only along the way data flows:
-main window -> card -> class window, main window -> about window. data/ is
+main window -> card -> class window and electrons window, main window ->
+about window. data/ is
 plain C++ and includes no Qt header.
 
 Run from anywhere; prints each broken rule and exits 1 when there is one.
@@ -18,12 +19,13 @@ import tempfile
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.M)
 
-WINDOWS = {"cetvelu", "sabitu", "grupu", "about"}
+WINDOWS = {"cetvelu", "sabitu", "grupu", "elektronu", "about"}
 # Which windows each window may include.
 WINDOW_FLOW = {
     "cetvelu": {"sabitu", "grupu", "about"},
-    "sabitu": {"grupu"},
+    "sabitu": {"grupu", "elektronu"},
     "grupu": set(),
+    "elektronu": set(),
     "about": set(),
 }
 # The main window's cell table belongs to the main window's unit.

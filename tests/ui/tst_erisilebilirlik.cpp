@@ -332,7 +332,7 @@ void TestErisilebilirlik::basliklar()
 
 // The card is heard name first, with no value read before it; Tab then
 // reads its value rows in reading order, left column then right, each as
-// caption and value, and last the tool bar's two buttons.
+// caption and value, and last the tool bar's three buttons.
 void TestErisilebilirlik::kartOkunusu()
 {
     const QStringList altBasliklar{"Atom Numarası",
@@ -342,6 +342,7 @@ void TestErisilebilirlik::kartOkunusu()
                                    "Proton ve elektron sayısı",
                                    "Nötron Sayısı",
                                    "Yoğunluk",
+                                   "Katman Dizilimi",
                                    "Elektron Dizilişi",
                                    "Erime Noktası",
                                    "Kaynama Noktası",
@@ -365,7 +366,7 @@ void TestErisilebilirlik::kartOkunusu()
             QTest::keyClick(odak, Qt::Key_Tab);
             odak = p->focusWidget();
         }
-        for (int i = 0; i < 2 && odak; ++i) { // then the tool bar's buttons
+        for (int i = 0; i < 3 && odak; ++i) { // then the tool bar's buttons
             okunanlar << okunan(odak);
             QTest::keyClick(odak, Qt::Key_Tab);
             odak = p->focusWidget();
@@ -378,7 +379,7 @@ void TestErisilebilirlik::kartOkunusu()
     QCOMPARE(okunanlar.mid(1, 2), (QStringList{"Atom Numarası 26", "Sembol Fe"}));
     QCOMPARE(okunanlar.value(4), QString("Sınıfı Geçiş Elementleri"));
     QCOMPARE(okunanlar.mid(1, altBasliklar.size()), beklenenler);
-    QCOMPARE(okunanlar.mid(altBasliklar.size() + 1), (QStringList{"Kapat", "Ayrıntı", "back to the name"}));
+    QCOMPARE(okunanlar.mid(altBasliklar.size() + 1), (QStringList{"Kapat", "Ayrıntı", "Atom", "back to the name"}));
 
     // Shown again for another element: the name is heard first again, with the new values.
     okunanlar.clear();
@@ -386,7 +387,7 @@ void TestErisilebilirlik::kartOkunusu()
     sabitf->elementGoster(113);
     QCOMPARE(okunanlar.value(0), QString("Nihonyum"));
     QCOMPARE(okunanlar.value(4), QString("Sınıfı Diğer Metaller"));
-    QCOMPARE(okunanlar.value(8), QString("Elektron Dizilişi Radon dizilişi, 7s 2, 5f 14, 6d 10, 7p 1"));
+    QCOMPARE(okunanlar.value(9), QString("Elektron Dizilişi Radon dizilişi, 7s 2, 5f 14, 6d 10, 7p 1"));
 }
 
 void TestErisilebilirlik::sinifPenceresiAdlari_data()

@@ -7,6 +7,7 @@
 #include "fixture.h"
 
 #include "ui/about.h"
+#include "ui/elektronu.h"
 #include "ui/grupu.h"
 #include "ui/sabitu.h"
 
@@ -75,9 +76,10 @@ private:
     static QList<QWidget *> yigin()
     {
         QList<QWidget *> gorunen;
-        for (QWidget *p : {static_cast<QWidget *>(cetvelf), static_cast<QWidget *>(sabitf),
-                           static_cast<QWidget *>(grupf), static_cast<QWidget *>(AboutF)})
-            if (p->isVisible())
+        for (QWidget *p :
+             {static_cast<QWidget *>(cetvelf), static_cast<QWidget *>(sabitf), static_cast<QWidget *>(grupf),
+              static_cast<QWidget *>(elektronf), static_cast<QWidget *>(AboutF)})
+            if (p && p->isVisible()) // the electrons window exists once first opened
                 gorunen << p;
         return gorunen;
     }
@@ -92,7 +94,8 @@ private:
     {
         const QList<QWidget *> gorunen = yigin();
         const QList<QList<QWidget *>> izinli{
-            {cetvelf}, {cetvelf, sabitf}, {cetvelf, sabitf, grupf}, {cetvelf, grupf}, {cetvelf, AboutF}};
+            {cetvelf},        {cetvelf, sabitf}, {cetvelf, sabitf, grupf}, {cetvelf, sabitf, elektronf},
+            {cetvelf, grupf}, {cetvelf, AboutF}};
         if (!izinli.contains(gorunen))
             return hataVer(QStringLiteral("window stack not allowed"));
         if (gorunen.last() != ust())
@@ -230,9 +233,11 @@ private:
             Qt::Key tus;
             Qt::KeyboardModifiers degistirici;
         };
+        // clang-format off
         static const Tus tuslar[] = {
             {Qt::Key_Escape, Qt::NoModifier},
             {Qt::Key_F5, Qt::NoModifier},
+            {Qt::Key_F6, Qt::NoModifier},
             {Qt::Key_T, Qt::ControlModifier | Qt::AltModifier},
             {Qt::Key_Escape, Qt::ShiftModifier},
             {Qt::Key_T, Qt::NoModifier},
@@ -245,6 +250,7 @@ private:
             {Qt::Key_Down, Qt::NoModifier},
             {Qt::Key_F4, Qt::AltModifier},
         };
+        // clang-format on
         const Tus &secilen = tuslar[rastgele.bounded(int(std::size(tuslar)))];
         const bool anaPencereyiKapatir = pencere == cetvelf
             && ((secilen.tus == Qt::Key_Escape && secilen.degistirici == Qt::NoModifier) || secilen.tus == Qt::Key_F4);

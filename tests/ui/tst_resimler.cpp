@@ -67,7 +67,7 @@ void TestResimler::varyantlar_data()
 {
     QTest::addColumn<QString>("ad");
     QTest::addColumn<QString>("birKat");
-    for (const char *ad : {"kitap", "kapi_yesil", "kapi_mavi", "tamam", "tamam_pasif", "panel_resmi"})
+    for (const char *ad : {"kitap", "kapi_yesil", "kapi_mavi", "atom", "tamam", "tamam_pasif", "panel_resmi"})
         QTest::newRow(ad) << ad << QStringLiteral(":/assets/%1.xpm").arg(QLatin1String(ad));
     QTest::newRow("logo_kucuk") << "logo_kucuk"
                                 << ":/assets/logo_kucuk.png";

@@ -28,6 +28,8 @@ private slots:
     void etiketler_data();
     void etiketler();
     void oncekiElementKalmaz();
+    void katmanSatiri_data();
+    void katmanSatiri();
     void kesfedilmemisler_data();
     void kesfedilmemisler();
     void baslik();
@@ -116,6 +118,47 @@ void TestSabitf::etiketler()
     QCOMPARE(metinler[0], QString::number(n));
     for (int k = 1; k <= ElementKaydi::sutunSayisi; ++k)
         QCOMPARE(metinler[k], metin(elementler[n].sutun(k)));
+}
+
+// The shells row and the configuration beside it, as a student writes them:
+// in full up to calcium, after the noble-gas core from scandium on.
+void TestSabitf::katmanSatiri_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("katmanlar");
+    QTest::addColumn<QString>("dizilis");
+    QTest::newRow("H") << 1 << "1"
+                       << "1s¹";
+    QTest::newRow("Na") << 11 << "2, 8, 1"
+                        << "1s² 2s² 2p⁶ 3s¹";
+    QTest::newRow("Ca, the last in full") << 20 << "2, 8, 8, 2"
+                                          << "1s² 2s² 2p⁶ 3s² 3p⁶ 4s²";
+    QTest::newRow("Sc, the first with a core") << 21 << "2, 8, 9, 2"
+                                               << "[Ar] 4s² 3d¹";
+    QTest::newRow("Fe") << 26 << "2, 8, 14, 2"
+                        << "[Ar] 4s² 3d⁶";
+    QTest::newRow("Og") << 118 << "2, 8, 18, 32, 32, 18, 8"
+                        << "[Rn] 7s² 5f¹⁴ 6d¹⁰ 7p⁶";
+}
+
+void TestSabitf::katmanSatiri()
+{
+    QFETCH(int, n);
+    QFETCH(QString, katmanlar);
+    QFETCH(QString, dizilis);
+    ModalGozcu gozcu;
+    QString satir;
+    QRect yer;
+    gozcu.acikken = [&](QDialog *) {
+        satir = sabitf->Label17->text();
+        yer = sabitf->Label17->geometry();
+    };
+    const QStringList metinler = kartiAc(n);
+    QCOMPARE(satir, katmanlar);
+    QCOMPARE(metinler.value(11), dizilis);
+    // On one line, clear of the right column.
+    QVERIFY(yer.right() < 296);
+    QCOMPARE(yer.height(), sabitf->Label11->height());
 }
 
 void TestSabitf::oncekiElementKalmaz()
@@ -223,8 +266,8 @@ void TestSabitf::yerlesim()
     QCOMPARE(sabitf->GroupBox1->geometry(), QRect(0, 70, 641, 240));
     QCOMPARE(sabitf->StatusBar1->geometry(), QRect(0, 310, 641, 19));
     QVERIFY(sabitf->StatusBar1->bolmeler().isEmpty());
-    QCOMPARE(sabitf->findChildren<CaptionBox *>().size(), 15);
-    QCOMPARE(sabitf->findChildren<AutoSizeLabel *>().size(), 15);
+    QCOMPARE(sabitf->findChildren<CaptionBox *>().size(), 16);
+    QCOMPARE(sabitf->findChildren<AutoSizeLabel *>().size(), 16);
 }
 
 void TestSabitf::degerSatirlari_data()
@@ -239,6 +282,7 @@ void TestSabitf::degerSatirlari_data()
     QTest::newRow("protons") << "Prt.ve Elek.Sayısı " << QPoint(8, 117) << 7;
     QTest::newRow("neutrons") << "Nötron Sayısı " << QPoint(8, 142) << 8;
     QTest::newRow("density") << "Yoğunluk " << QPoint(8, 167) << 11;
+    QTest::newRow("shells, under the density") << "Katman Dizilimi " << QPoint(8, 192) << 17;
     QTest::newRow("configuration") << "Elektron Dizilişi " << QPoint(296, 16) << 12;
     QTest::newRow("melting") << "Erime Noktası " << QPoint(296, 41) << 5;
     QTest::newRow("boiling") << "Kaynama Noktası " << QPoint(296, 66) << 6;
@@ -359,13 +403,15 @@ void TestSabitf::aracCubugu()
     const Beklenen dugmeler[] = {
         {sabitf->ToolButton1, "Kapat", "Kapat (Esc)", 2},
         {sabitf->ToolButton2, "Ayrıntı", "Sınıflar hakkında ayrıntılı bilgi (F5)", 0},
+        {sabitf->ToolButton3, "Atom", "Elektronlar: katmanlar ve orbitaller (F6)", -1},
     };
     for (const Beklenen &b : dugmeler) {
         QCOMPARE(b.dugme->text(), b.yazi);
         QCOMPARE(b.dugme->toolTip(), b.ipucu);
         QCOMPARE(b.dugme->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(b.dugme->focusPolicy(), Qt::TabFocus); // a click gives it no focus
-        QCOMPARE(b.dugme->icon().pixmap(16).toImage(), sabitf->ImageList1.simge(b.resim).pixmap(16).toImage());
+        const QIcon simge = b.resim >= 0 ? sabitf->ImageList1.simge(b.resim) : varlikSimgesiAl(QStringLiteral("atom"));
+        QCOMPARE(b.dugme->icon().pixmap(16).toImage(), simge.pixmap(16).toImage());
 
         // The picture above the caption: non-face pixels in the upper and the lower part.
         const QImage resim = b.dugme->grab().toImage();
@@ -388,10 +434,11 @@ void TestSabitf::aracCubuguKlavyeyle_data()
     QTest::addColumn<int>("tus");
     QTest::addColumn<QString>("dugme");
     QTest::addColumn<QStringList>("acilanlar");
-    QTest::newRow("Ayrıntı, Return") << 1 << int(Qt::Key_Return) << "Ayrıntı" << QStringList{"sabitf", "grupf"};
-    QTest::newRow("Ayrıntı, Space") << 1 << int(Qt::Key_Space) << "Ayrıntı" << QStringList{"sabitf", "grupf"};
-    QTest::newRow("Kapat, keypad Enter") << 2 << int(Qt::Key_Enter) << "Kapat" << QStringList{"sabitf"};
-    QTest::newRow("Kapat, Space") << 2 << int(Qt::Key_Space) << "Kapat" << QStringList{"sabitf"};
+    QTest::newRow("Atom, Return") << 1 << int(Qt::Key_Return) << "Atom" << QStringList{"sabitf", "elektronf"};
+    QTest::newRow("Ayrıntı, Return") << 2 << int(Qt::Key_Return) << "Ayrıntı" << QStringList{"sabitf", "grupf"};
+    QTest::newRow("Ayrıntı, Space") << 2 << int(Qt::Key_Space) << "Ayrıntı" << QStringList{"sabitf", "grupf"};
+    QTest::newRow("Kapat, keypad Enter") << 3 << int(Qt::Key_Enter) << "Kapat" << QStringList{"sabitf"};
+    QTest::newRow("Kapat, Space") << 3 << int(Qt::Key_Space) << "Kapat" << QStringList{"sabitf"};
 }
 
 // Shift+Tab from the element's name reaches the tool bar's buttons, which
@@ -407,8 +454,9 @@ void TestSabitf::aracCubuguKlavyeyle()
     QString odaktaki, sinif;
     bool isaretli = false, yaziAyni = false, odakBildirildi = false, kartAcik = false, odakGeriDondu = false;
     gozcu.acikken = [&](QDialog *p) {
-        if (p == grupf) {
-            sinif = grupf->Label1->text();
+        if (p != sabitf) {
+            if (p == grupf)
+                sinif = grupf->Label1->text();
             return;
         }
         if (!etkinlestir(p))
@@ -436,11 +484,11 @@ void TestSabitf::aracCubuguKlavyeyle()
     QVERIFY2(yaziAyni, "the focus mark covers the caption");
     QVERIFY(odakBildirildi);
     QCOMPARE(gozcu.gosterilenler, acilanlar);
-    const bool ayrinti = acilanlar.size() > 1;
-    QCOMPARE(sinif, ayrinti ? QString("Geçiş Elementleri") : QString());
-    QCOMPARE(kartAcik, ayrinti);
-    if (ayrinti)
-        QVERIFY2(odakGeriDondu, "after the class window the student is not back on Ayrıntı");
+    const bool ikinciPencere = acilanlar.size() > 1;
+    QCOMPARE(sinif, acilanlar.contains("grupf") ? QString("Geçiş Elementleri") : QString());
+    QCOMPARE(kartAcik, ikinciPencere);
+    if (ikinciPencere)
+        QVERIFY2(odakGeriDondu, "after the window it opened the student is not back on its button");
 }
 
 void TestSabitf::resimListesi()

@@ -85,13 +85,17 @@ QList<Yazi> yazilar(QWidget *pencere)
     return liste;
 }
 
-// Each of the four windows as it is shown, the card with iron and the class
-// window with the transition elements.
+// Each of the windows as it is shown, the card and the electrons window with
+// iron and the class window with the transition elements.
 QList<Yazi> tumYazilar()
 {
     QList<Yazi> liste = yazilar(cetvelf);
     ModalGozcu gozcu;
-    gozcu.acikken = [&](QDialog *pencere) { liste += yazilar(pencere); };
+    gozcu.acikken = [&](QDialog *pencere) {
+        liste += yazilar(pencere);
+        if (pencere == sabitf)
+            sabitf->ToolButton3->click(); // the electrons window, over the card
+    };
     sabitf->elementGoster(26);
     grupf->sinifGoster(QStringLiteral("Geçiş Elementleri"));
     AboutF->ShowModal();

@@ -1,0 +1,116 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The electrons window heard through the Orca screen reader, as a blind
+student hears it: the card's shell row, then F6, the shells, the orbital boxes
+and the block said in words, and Esc back to the row the student left."""
+
+import sys
+import time
+import unittest
+
+from erisim import erisim_veriyolu
+from masaustu import Masaustu
+from orcayla import ORCA, Orca, baska_orca_var
+from pencereler import TITLE
+
+WINDOW = TITLE + " iletişim kutusu"  # how Orca announces each of the program's dialogs
+
+
+def _sans_stop(utterance):
+    return utterance[:-1] if utterance.endswith(".") else utterance
+
+
+@unittest.skipUnless(ORCA, "Orca is not installed (Debian package orca): the program is not listened to")
+class Elektronlar(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if baska_orca_var():
+            raise unittest.SkipTest("another Orca of this user is running, and only one can run at a time")
+        cls.d = Masaustu()
+        try:
+            cls.orca = Orca(cls.d, erisim_veriyolu(cls.d))
+        except Exception:
+            cls.d.close()
+            raise
+        if cls.orca.wait_said(lambda s: s == "Ekran okuyucusu açık.", timeout=30) is None:
+            cls.tearDownClass()
+            raise AssertionError("Orca did not start")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.orca.close()
+        cls.d.close()
+
+    def setUp(self):
+        self.mark = len(self.orca.said())
+        self.d.start()
+        self.addCleanup(self.d.stop)
+        main = self.d.wait_window(TITLE)
+        self.d.x("xdotool", "windowactivate", "--sync", str(main))
+        self.hear("1 H düğme.", timeout=10)
+
+    def hear(self, utterance, timeout=5):
+        """Waits until Orca says `utterance` (after what was heard last), a
+        full stop at its end aside, and returns where."""
+        accepts = utterance if callable(utterance) else lambda s: _sans_stop(s) == _sans_stop(utterance)
+        found = self.orca.wait_said(accepts, self.mark, timeout)
+        self.assertIsNotNone(found, f"Orca did not say {utterance!r}; it said {self.orca.said()[self.mark:]}")
+        self.mark = found + 1
+        return found
+
+    def open_iron(self):
+        self.d.key("f", "e")
+        self.hear("26 Fe düğme.")
+        self.d.key("Return")
+        self.hear(WINDOW + ".", timeout=15)
+        self.hear("Demir etiket.")
+
+    def test_the_shell_row_then_the_pictures_in_words(self):
+        self.open_iron()
+        for _ in range(8):  # the left column's rows, the shells the last of them
+            self.d.key("Tab")
+            self.hear("sekme ")
+        self.hear("Katman Dizilimi 2, 8, 14, 2 etiket.")
+
+        self.d.key("F6")
+        self.hear(WINDOW + " 26 Demir (Fe).", timeout=15)
+        self.hear("Katmanlar resim.")
+        self.hear("Çekirdekte 26 proton ve 30 nötron. Birinci katmanda 2, ikinci katmanda 8, "
+                  "üçüncü katmanda 14, dördüncü katmanda 2 elektron.")
+        self.d.key("Tab")
+        self.hear("Orbitaller resim.")
+        self.hear(lambda s: s.endswith("3d alt katmanında 6 elektron: 4 orbitalde tek, 1 orbitalde çift."))
+        self.d.key("Tab")
+        self.hear(lambda s: s.startswith("Blok ve Grup Son alt katmanı 3d: d bloğu. Son katmanı dördüncü katman: "
+                                         "dördüncü periyot;") and "sekiz B grubu" in s)
+
+        self.d.key("Escape")
+        self.hear("Katman Dizilimi 2, 8, 14, 2 etiket.")  # back on the row the student left
+        self.d.key("Escape")
+        self.hear("26 Fe düğme.")
+
+    def test_an_exception_and_a_lewis_symbol_are_heard(self):
+        self.d.key("2", "4")
+        self.hear("24 Cr düğme.")
+        self.d.key("Return")
+        self.hear("Krom etiket.", timeout=15)
+        self.d.key("F6")
+        self.hear("Katmanlar resim.", timeout=15)
+        self.d.key("Tab", "Tab")
+        self.hear("Krom: yarı dolu d orbitali daha kararlı olduğu için 4s 1, 3d 5 etiket.")
+        self.d.key("Escape", "Escape")
+        self.hear("24 Cr düğme.")
+
+        time.sleep(1.2)  # a pause starts a new search
+        self.d.key("1", "1")
+        self.hear("11 Na düğme.")
+        self.d.key("Return")
+        self.hear("Sodyum etiket.", timeout=15)
+        self.d.key("F6")
+        self.hear("Katmanlar resim.", timeout=15)
+        self.d.key("Tab", "Tab", "Tab")
+        self.hear("Lewis Simgesi resim.")
+        self.hear("Na simgesinin çevresinde 1 nokta: 1 değerlik elektronu.")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
