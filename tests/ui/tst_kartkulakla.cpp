@@ -267,7 +267,8 @@ void TestKartKulakla::kartiOkur()
     QVERIFY2(okunan.startsWith(
                  "Demir kartı. Atom Numarası 26. Sembol Fe. Atomik Yığın 55,845 atomik kütle birimi. "
                  "Sınıfı Geçiş Elementleri. Proton ve elektron sayısı 26. Nötron Sayısı 30, demir elli altı "
-                 "izotopu. Yoğunluk 7,874 gram bölü santimetre küp. Elektron Dizilişi Argon dizilişi, 4s 2, 3d 6. "
+                 "izotopu. Yoğunluk 7,874 gram bölü santimetre küp. Katman Dizilimi 2, 8, 14, 2. Elektron Dizilişi "
+                 "Argon dizilişi, 4s 2, 3d 6. "
                  "Erime Noktası 15"),
              qPrintable(okunan));
     QVERIFY2(okunan.contains(". Elde Ediliş Şekli ") && !okunan.contains("Kullanım Alanı"), qPrintable(okunan));
