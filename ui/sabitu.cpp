@@ -11,6 +11,7 @@
 #include "ui/controls/statusstrip.h"
 #include "ui/gorunum.h"
 #include "ui/grupu.h"
+#include "ui/yardimu.h"
 
 #include <QAction>
 
@@ -149,6 +150,8 @@ void Tsabitf::eylemleriKur()
     Ayrinti->setShortcut(Qt::Key_F5);
     connect(Ayrinti, &QAction::triggered, this, &Tsabitf::ToolButton2Click);
     addAction(Ayrinti);
+
+    yardimKomutuEkle(this, YardimKonusu::Kart);
 }
 
 void Tsabitf::elementGoster(int atomNo)

@@ -38,6 +38,11 @@ namespace {
 const QString sonSozu = QStringLiteral("Metnin sonu");
 const QString devamSozu = QStringLiteral("Devamını okumak için Kontrol ile Aşağı ok tuşlarına basın.");
 
+// A screen reader drops what it is told in a window just activated until it
+// has taken the window in, after the focus event the toolkit sends for the
+// area itself; a moment later it reads the paragraph. In ms.
+constexpr int acilisBeklemesi = 300;
+
 bool degistiriciTusu(int tus)
 {
     switch (tus) {
@@ -64,8 +69,7 @@ bool ParagraphKeys::eventFilter(QObject *nesne, QEvent *olay)
     if (nesne != metinAlani)
         return false;
     if (olay->type() == QEvent::FocusIn && std::exchange(odaktaOkunacak, false)) {
-        // After the focus event the toolkit sends for the area itself, which would win.
-        QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(acilisBeklemesi, this, [this] {
             const QTextBlock paragraf = metinAlani->textCursor().block();
             if (metinAlani->hasFocus() && !paragraf.text().isEmpty())
                 paragrafiBildir(paragraf.text(), paragraf.next().isValid() ? devamSozu : QString());
