@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keys of each window as the help window lists them. Key names are
-// written as they are printed on a Turkish keyboard and said as words; a
+// The keys of each window as the help window lists them, also for the ear:
+// Ctrl is written "Kontrol", as a voice says it (a voice spells "Ctrl"); a
 // key that works in every window (F1) is written in each.
 #include "data/yardimmetinleri.h"
 
@@ -25,7 +25,7 @@ constexpr std::string_view kartTuslari[] = {
 };
 
 constexpr std::string_view sinifTuslari[] = {
-    "Ctrl ile Aşağı ok: sonraki paragrafı okur. Ctrl ile Yukarı ok: önceki paragrafı okur.",
+    "Kontrol ile Aşağı ok: sonraki paragrafı okur. Kontrol ile Yukarı ok: önceki paragrafı okur.",
     "Aşağı ok ve Yukarı ok: metni satır satır okur.",
     "Tab: Kapat düğmesine gelir.",
     "Esc: pencereyi kapatır.",
@@ -34,7 +34,7 @@ constexpr std::string_view sinifTuslari[] = {
 
 constexpr std::string_view hakkindaTuslari[] = {
     "Tab: iki adrese ve Tamam düğmesine sırayla gelir. Enter: üzerinde bulunulan adresi açar ya da düğmeye basar.",
-    "Ctrl, Alt ve T: programı yapanların adlarını gösterir. Shift ile Esc: bilgilere geri döner.",
+    "Kontrol, Alt ve T: programı yapanların adlarını gösterir. Shift ile Esc: bilgilere geri döner.",
     "Esc: pencereyi kapatır.",
     "F1: bu yardımı açar.",
 };

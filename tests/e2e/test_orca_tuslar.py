@@ -150,14 +150,15 @@ class OrcaKeys(unittest.TestCase):
     def test_f1_opens_the_help_of_each_window(self):
         self.press("F1")
         self.hear("Ana pencere için yardım" + DIALOG)
-        self.hear(lambda s: s.startswith("Ok tuşları: imleci tabloda"))  # its first paragraph, whole
+        self.hear("Ok tuşları: imleci tabloda hücreden hücreye, grup ve periyot başlıklarına, Kapat düğmesine ve "
+                  "logoya götürür.")  # its first paragraph, whole
         self.hear("Devamını okumak için Kontrol ile Aşağı ok tuşlarına basın.")
         self.press("Escape")
         self.hear("1 H düğme.")  # back where the student was
         self.open_card("26", "Demir")
         self.press("F1")
         self.hear("Element kartı için yardım" + DIALOG)
-        self.hear(lambda s: s.startswith("Tab ve Shift ile Tab:"))
+        self.hear("Tab ve Shift ile Tab: kartın değerlerini sırayla okur, sonra Kapat ve Ayrıntı düğmelerine gelir.")
         self.press("ctrl+Down", "ctrl+Down")
         self.hear("F5: elementin sınıfını anlatan pencereyi açar.")
         self.press("Escape")
@@ -165,12 +166,21 @@ class OrcaKeys(unittest.TestCase):
         self.press("Escape")
         self.hear("26 Fe düğme.")
 
-    def test_the_about_window_says_what_it_is(self):
+    def test_the_about_window_says_what_it_is_and_its_keys_wait_for_orca(self):
         self.type("87")
         self.press("Down")
         self.hear("Logo düğme.")
         self.press("Return")
         self.hear(lambda s: s.startswith("Program hakkında" + DIALOG))
+        # Its own keys are held back in learn mode too.
+        self.learn_mode()
+        self.press("ctrl+alt+t")
+        self.press("Escape")
+        self.hear("Öğrenme kipinden çıkıyor.")
+        said = self.said_since_mark()
+        self.assertFalse([s for s in said if "Programlama Grubu" in s], f"the credits came; Orca said {said}")
+        self.press("ctrl+alt+t")
+        self.hear(lambda s: "Programlama Grubu" in s)
         self.press("Escape")
         self.hear("Logo düğme.")
 

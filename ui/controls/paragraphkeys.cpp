@@ -135,8 +135,10 @@ void ParagraphKeys::paragrafiBildir(const QString &ad, const QString &aciklama)
 {
     const QTextBlock paragraf = metinAlani->textCursor().block();
     ParagraphStandIn *vekil = vekiller[siradaki];
-    siradaki = 1 - siradaki;
-    vekiller[siradaki]->hide();
+    siradaki = (siradaki + 1) % int(vekiller.size());
+    for (ParagraphStandIn *onceki : vekiller)
+        if (onceki != vekil)
+            onceki->hide();
     QWidget *viewport = metinAlani->viewport();
     QTextCursor uc(paragraf);
     const int ust = metinAlani->cursorRect(uc).top();

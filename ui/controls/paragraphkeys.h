@@ -45,8 +45,10 @@ private:
 
     QPlainTextEdit *metinAlani;
     // A screen reader reads an object that takes the focus, but says nothing
-    // when the object it is on takes it again: two stand-ins take turns.
-    std::array<ParagraphStandIn *, 2> vekiller;
+    // when the object it is on takes it again, and may pass over one that
+    // held it only a moment (a key pressed twice quickly): three stand-ins
+    // take turns.
+    std::array<ParagraphStandIn *, 3> vekiller;
     int siradaki = 0;
     bool vekildeOkuyucu = false;
     bool odaktaOkunacak = false;
