@@ -68,11 +68,13 @@ bool ParagraphKeys::eventFilter(QObject *nesne, QEvent *olay)
 {
     if (nesne != metinAlani)
         return false;
-    if (olay->type() == QEvent::FocusIn && std::exchange(odaktaOkunacak, false)) {
+    if (olay->type() == QEvent::FocusIn && odaktaOkunacak) {
         QTimer::singleShot(acilisBeklemesi, this, [this] {
             const QTextBlock paragraf = metinAlani->textCursor().block();
-            if (metinAlani->hasFocus() && !paragraf.text().isEmpty())
+            if (odaktaOkunacak && metinAlani->hasFocus() && !paragraf.text().isEmpty()) {
+                odaktaOkunacak = false;
                 paragrafiBildir(paragraf.text(), paragraf.next().isValid() ? devamSozu : QString());
+            }
         });
         return false;
     }
@@ -83,6 +85,8 @@ bool ParagraphKeys::eventFilter(QObject *nesne, QEvent *olay)
     if (olay->type() != QEvent::KeyPress)
         return false;
     const auto *tus = static_cast<const QKeyEvent *>(olay);
+    if (!degistiriciTusu(tus->key()))
+        odaktaOkunacak = false; // the student has gone on with a key of their own
     const Qt::KeyboardModifiers tuslar = tus->modifiers() & ~Qt::KeypadModifier;
     const bool paragrafTusu = (tuslar & ~Qt::ShiftModifier) == Qt::ControlModifier
         && (tus->key() == Qt::Key_Down || tus->key() == Qt::Key_Up);

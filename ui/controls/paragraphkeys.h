@@ -32,7 +32,8 @@ public:
 
     // When the area next takes the focus (its window shown), a screen reader
     // reads the paragraph under the caret whole, not just its first line,
-    // and, where more follow, hears once how to read on.
+    // and, where more follow, hears once how to read on; not once a key has
+    // moved on.
     void odaktaOkut();
 
 protected:
@@ -51,5 +52,6 @@ private:
     std::array<ParagraphStandIn *, 3> vekiller;
     int siradaki = 0;
     bool vekildeOkuyucu = false;
-    bool odaktaOkunacak = false;
+    bool odaktaOkunacak = false; // at the next focus-in
+    bool acilisOkunacak = false; // a moment after it
 };
