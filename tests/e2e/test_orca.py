@@ -13,7 +13,7 @@ from masaustu import Masaustu
 from orcayla import ORCA, Orca, baska_orca_var
 from pencereler import TITLE
 
-WINDOW = TITLE + " iletişim kutusu"  # how Orca announces each of the program's dialogs
+WINDOW = TITLE + " iletişim kutusu"  # how Orca announces the card, named by the main window's title
 
 
 def _sans_stop(utterance):
