@@ -13,6 +13,7 @@
 #include "ui/controls/scrollingpanel.h"
 #include "ui/controls/shadowlabel.h"
 #include "ui/gorunum.h"
+#include "ui/yardimu.h"
 
 #include <QAction>
 #include <QHideEvent>
@@ -209,6 +210,7 @@ TAboutF::TAboutF(QWidget *parent)
     kapat->setShortcut(Qt::Key_Escape);
     connect(kapat, &QAction::triggered, this, &TAboutF::BitBtn1Click);
     addAction(kapat);
+    yardimKomutuEkle(this, YardimKonusu::Hakkinda);
 }
 
 // The links stand in one column. Where the wider address would run past the

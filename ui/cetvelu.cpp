@@ -18,6 +18,7 @@
 #include "ui/hucreler.h"
 #include "ui/pencere.h"
 #include "ui/sabitu.h"
+#include "ui/yardimu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,6 +149,7 @@ Tcetvelf::Tcetvelf(QWidget *parent)
     kapat->setShortcut(Qt::Key_Escape);
     connect(kapat, &QAction::triggered, this, &Tcetvelf::kapatExecute);
     addAction(kapat);
+    yardimKomutuEkle(this, YardimKonusu::Cetvel);
 
     hucreleriKur();
     cerceveyiKur();

@@ -3,142 +3,29 @@
 
 #include "data/siniflar.h"
 #include "ui/controls/autosizelabel.h"
-#include "ui/controls/buttonbar.h"
-#include "ui/controls/captionbox.h"
-#include "ui/controls/captionpanel.h"
 #include "ui/controls/imagelist.h"
-#include "ui/controls/paragraphkeys.h"
-#include "ui/controls/statusstrip.h"
 #include "ui/gorunum.h"
-
-#include <QAction>
-#include <QPlainTextEdit>
-#include <QScrollBar>
+#include "ui/yardimu.h"
 
 Tgrupf *grupf = nullptr;
 
-namespace {
-
-constexpr QRgb pencereRengi = 0xB8DCDC; // also the tool bar's
-constexpr QRgb baslikPaneliRengi = 0x85C2C2;
-constexpr QRgb altBaslikRengi = 0x4E9C9C;
-constexpr QRgb metinAlaniRengi = 0x65B1B1;
-
-constexpr QSize altBaslikBoyu(80, 17);
-constexpr QRect metinAlaniYeri(88, 97, 377, 241);
-
-} // namespace
-
 Tgrupf::Tgrupf(const ImageList &kartResimleri, QWidget *parent)
-    : ModalPencere(QSize(471, 368), KucultmeKutusu::Var, parent)
+    : MetinPenceresi(QStringLiteral("Sınıflar"), QStringLiteral("Adı "), QStringLiteral("Özellikleri "),
+                     kartResimleri.simge(1), parent)
 {
     setObjectName(QStringLiteral("grupf"));
     setWindowTitle(QStringLiteral("grupf"));
-    const QColor dugmeYuzu = palette().color(QPalette::Button);
-    renkVer(this, QPalette::Window, QColor::fromRgb(pencereRengi));
-    setAutoFillBackground(true);
-
-    Panel1 = adlandir(new CaptionPanel(QStringLiteral("Sınıflar"), QColor::fromRgb(baslikPaneliRengi),
-                                       yaziTipi(msSansSerif, 13, true), Qt::black, this),
-                      QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, width(), 30);
-
-    ToolBar1 = adlandir(new ButtonBar(QColor::fromRgb(pencereRengi), this), QStringLiteral("ToolBar1"));
-    ToolBar1->setGeometry(0, 30, width(), 41);
-    ToolButton1 = adlandir(ToolBar1->dugmeEkle(QStringLiteral("Kapat"), kartResimleri.simge(1),
-                                               QStringLiteral("Kapat")),
-                           QStringLiteral("ToolButton1"));
-    connect(ToolButton1, &BarButton::clicked, this, &Tgrupf::ToolButton1Click);
-
-    const QFont kalin = yaziTipi(msSansSerif, 11, true);
-    StaticText1 = adlandir(new CaptionBox(QStringLiteral("Adı "), QColor::fromRgb(altBaslikRengi), kalin, Qt::black,
-                                          Qt::AlignRight | Qt::AlignTop, this),
-                           QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(QRect(QPoint(5, 73), altBaslikBoyu));
-    Label1 = adlandir(new AutoSizeLabel(kalin, Qt::black, this), QStringLiteral("Label1"));
-    Label1->move(89, 75);
-    StaticText1->setBuddy(Label1);
-    StaticText2 = adlandir(new CaptionBox(QStringLiteral("Özellikleri "), QColor::fromRgb(altBaslikRengi), kalin,
-                                          Qt::black, Qt::AlignRight | Qt::AlignTop, this),
-                           QStringLiteral("StaticText2"));
-    StaticText2->setGeometry(QRect(QPoint(5, 97), altBaslikBoyu));
-
-    Label1->enGenisligiVer(metinAlaniYeri.right() + 1 - Label1->x()); // as wide as the text area reaches
-
-    StatusBar1 = adlandir(new StatusStrip(this), QStringLiteral("StatusBar1"));
-    renkVer(StatusBar1, QPalette::Window, dugmeYuzu);
-    StatusBar1->setGeometry(0, 349, width(), 19);
-
-    kapat = adlandir(new QAction(this), QStringLiteral("kapat"));
-    kapat->setShortcut(Qt::Key_Escape);
-    connect(kapat, &QAction::triggered, this, &Tgrupf::ToolButton1Click);
-    addAction(kapat);
-}
-
-QPlainTextEdit *Tgrupf::metinAlani()
-{
-    if (!Memo1)
-        metinAlaniniKur();
-    return Memo1;
-}
-
-void Tgrupf::metinAlaniniKur()
-{
-    Memo1 = adlandir(new QPlainTextEdit(this), QStringLiteral("Memo1"));
-    Memo1->setGeometry(metinAlaniYeri);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setFont(yaziTipi(msSansSerif, 11, true));
-    Memo1->setReadOnly(true);
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    paragrafTuslari = new ParagraphKeys(Memo1); // read by the caret as a document, paragraph by paragraph
-
-    QPalette renkler = Memo1->palette();
-    renkler.setColor(QPalette::Base, QColor::fromRgb(metinAlaniRengi));
-    renkler.setColor(QPalette::Text, palette().color(QPalette::WindowText));
-    // The selection looks the same whether or not the area has the focus.
-    for (const QPalette::ColorRole rol : {QPalette::Highlight, QPalette::HighlightedText})
-        renkler.setColor(QPalette::Inactive, rol, renkler.color(QPalette::Active, rol));
-    Memo1->setPalette(renkler);
-
-    Memo1->setAccessibleName(StaticText2->text().trimmed());
-    StaticText2->setBuddy(Memo1);
-    // The status bar stays the last of the window's children, as if the area
-    // and its paragraphs' stand-ins had been built before it: a screen reader
-    // meets them in the same order.
-    StatusBar1->raise();
+    yardimKomutuEkle(this, YardimKonusu::Sinif);
 }
 
 void Tgrupf::sinifGoster(const QString &sinifAdi)
 {
-    metinAlani()->clear();
     const QByteArray ad = sinifAdi.toUtf8();
-    if (const SinifMetni *giris = sinifBul(std::string_view(ad.constData(), size_t(ad.size())))) {
-        Label1->setText(metin(giris->Baslik));
-        for (const std::string_view satir : giris->Satirlar)
-            Memo1->appendPlainText(metin(satir));
-        // Appending leaves the caret and the view at the end; every display
-        // starts at the first line.
-        Memo1->moveCursor(QTextCursor::Start);
-        Memo1->verticalScrollBar()->setValue(0);
-    } else {
-        Label1->setText(sinifAdi);
-    }
+    if (const SinifMetni *giris = sinifBul(std::string_view(ad.constData(), size_t(ad.size()))))
+        metniYaz(metin(giris->Baslik), giris->Satirlar);
+    else
+        metniYaz(sinifAdi, {});
     // A screen reader names the window by the class it explains; its title stays the program's.
     setAccessibleName(Label1->text() + QStringLiteral(" sınıfı"));
     ShowModal();
-}
-
-void Tgrupf::FormShow()
-{
-    ModalPencere::FormShow();
-    metinAlani()->setFocus(); // every display starts on the text, even after Kapat was worked by key
-    paragrafTuslari->odaktaOkut();
-}
-
-void Tgrupf::ToolButton1Click()
-{
-    close();
 }

@@ -15,6 +15,7 @@
 #include "ui/elektronu.h"
 #include "ui/gorunum.h"
 #include "ui/grupu.h"
+#include "ui/yardimu.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -175,6 +176,7 @@ void Tsabitf::eylemleriKur()
     elektronlar->setShortcut(Qt::Key_F6);
     connect(elektronlar, &QAction::triggered, this, &Tsabitf::ToolButton3Click);
     addAction(elektronlar);
+    yardimKomutuEkle(this, YardimKonusu::Kart);
 }
 
 void Tsabitf::elementGoster(int atomNo)

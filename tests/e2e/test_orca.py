@@ -2,7 +2,7 @@
 """The program heard through the Orca screen reader, as a blind student hears
 it: the keyboard cursor's targets by name, the card naming its element before
 anything else and its electron configuration in words, the class window naming
-its class, the about window's links, button and credits, all in Turkish."""
+its class, the about window by what it is, its links, button and credits, all in Turkish."""
 
 import sys
 import time
@@ -94,7 +94,7 @@ class Orca43(unittest.TestCase):
         self.press("Up")
         self.hear("7A düğme.")
         self.press("Return")
-        self.hear(WINDOW + " Halojenler.")
+        self.hear("Halojenler sınıfı iletişim kutusu.")
         self.hear("Özellikleri salt okunur metin.")
 
     def test_the_cursor_is_heard_target_by_target(self):
@@ -177,7 +177,7 @@ class Orca43(unittest.TestCase):
             self.hear(row + " etiket.")
 
         self.press("F5")
-        self.hear(WINDOW + " Geçiş Elementleri.")
+        self.hear("Geçiş Elementleri sınıfı iletişim kutusu.")
         self.hear("Özellikleri salt okunur metin.")
         self.hear("Periyodik tabloda, 2A ve 3A grupları arasında kalan elementler.")
         self.press("Escape")
@@ -226,7 +226,7 @@ class Orca43(unittest.TestCase):
         self.press("Down")
         self.hear("Logo düğme.")
         self.press("Return")
-        self.hear(lambda s: s.startswith(WINDOW + " ZENTORA\nArdelio Periyodik Cetvel\n"))  # the information
+        self.hear(lambda s: s.startswith("Program hakkında iletişim kutusu ZENTORA\nArdelio Periyodik Cetvel\n"))
         for heard in (["www.zentora.example bağ.", "Program hakkındaki gelişmeleri sitemizden takip edebilirsiniz..."],
                       ["bilgi@zentora.example bağ.", "Program hakkındaki istek ve önerileriniz için..."],
                       ["Tamam düğme.", "Kapat."]):

@@ -348,7 +348,7 @@ void TestGrupf::okumaSirasi()
     grupf->sinifGoster(QStringLiteral("Halojenler"));
     QCOMPARE(sira,
              QStringList({"Panel1", "ToolBar1", "StaticText1", "Label1", "StaticText2", "Memo1", "paragraph",
-                          "paragraph", "StatusBar1"}));
+                          "paragraph", "paragraph", "StatusBar1"}));
 }
 
 void TestGrupf::pencereYigini()

@@ -300,7 +300,8 @@ void TestGrupMetni::acilistaIlkParagraf()
 }
 
 // A text of one paragraph: read whole as the area takes the focus, with no
-// word on reading on; Ctrl+Down there says the text ends.
+// word on reading on; Ctrl+Down there says the text ends. A key of the
+// student's own comes before the reading.
 void TestGrupMetni::tekParagraf()
 {
     QWidget pencere;
@@ -325,6 +326,14 @@ void TestGrupMetni::tekParagraf()
     QCOMPARE(gorunen()->accessibleDescription(), QString());
     QTest::keyClick(alan, Qt::Key_Down, Qt::ControlModifier);
     QCOMPARE(gorunen()->accessibleName(), QString("Metnin sonu"));
+
+    // A key pressed before the reading comes goes first: nothing is read over it.
+    tuslar->odaktaOkut();
+    alan->clearFocus();
+    alan->setFocus();
+    QTest::keyClick(alan, Qt::Key_Home);
+    QTest::qWait(600);
+    QVERIFY(!gorunen());
 }
 
 QTEST_MAIN(TestGrupMetni)

@@ -103,6 +103,10 @@ void TestPencereKomutlari::komutTusu_data()
         {"sabitf", "F5", Qt::Key_F5, Qt::NoModifier, "Ayrinti"},
         {"grupf", "Esc", Qt::Key_Escape, Qt::NoModifier, "kapat"},
         {"AboutF", "Esc", Qt::Key_Escape, Qt::NoModifier, "kapat"},
+        {"cetvelf", "F1", Qt::Key_F1, Qt::NoModifier, "yardimKomutu"},
+        {"sabitf", "F1", Qt::Key_F1, Qt::NoModifier, "yardimKomutu"},
+        {"grupf", "F1", Qt::Key_F1, Qt::NoModifier, "yardimKomutu"},
+        {"AboutF", "F1", Qt::Key_F1, Qt::NoModifier, "yardimKomutu"},
     };
     for (const Komut &k : komutlar) {
         const auto satir = [&](const char *nasil, Basis basis, int calisma) {

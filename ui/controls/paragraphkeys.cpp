@@ -38,6 +38,11 @@ namespace {
 const QString sonSozu = QStringLiteral("Metnin sonu");
 const QString devamSozu = QStringLiteral("Devamını okumak için Kontrol ile Aşağı ok tuşlarına basın.");
 
+// A screen reader drops what it is told in a window just activated until it
+// has taken the window in, after the focus event the toolkit sends for the
+// area itself; a moment later it reads the paragraph. In ms.
+constexpr int acilisBeklemesi = 300;
+
 bool degistiriciTusu(int tus)
 {
     switch (tus) {
@@ -63,12 +68,13 @@ bool ParagraphKeys::eventFilter(QObject *nesne, QEvent *olay)
 {
     if (nesne != metinAlani)
         return false;
-    if (olay->type() == QEvent::FocusIn && std::exchange(odaktaOkunacak, false)) {
-        // After the focus event the toolkit sends for the area itself, which would win.
-        QTimer::singleShot(0, this, [this] {
+    if (olay->type() == QEvent::FocusIn && odaktaOkunacak) {
+        QTimer::singleShot(acilisBeklemesi, this, [this] {
             const QTextBlock paragraf = metinAlani->textCursor().block();
-            if (metinAlani->hasFocus() && !paragraf.text().isEmpty())
+            if (odaktaOkunacak && metinAlani->hasFocus() && !paragraf.text().isEmpty()) {
+                odaktaOkunacak = false;
                 paragrafiBildir(paragraf.text(), paragraf.next().isValid() ? devamSozu : QString());
+            }
         });
         return false;
     }
@@ -79,6 +85,8 @@ bool ParagraphKeys::eventFilter(QObject *nesne, QEvent *olay)
     if (olay->type() != QEvent::KeyPress)
         return false;
     const auto *tus = static_cast<const QKeyEvent *>(olay);
+    if (!degistiriciTusu(tus->key()))
+        odaktaOkunacak = false; // the student has gone on with a key of their own
     const Qt::KeyboardModifiers tuslar = tus->modifiers() & ~Qt::KeypadModifier;
     const bool paragrafTusu = (tuslar & ~Qt::ShiftModifier) == Qt::ControlModifier
         && (tus->key() == Qt::Key_Down || tus->key() == Qt::Key_Up);
@@ -131,8 +139,10 @@ void ParagraphKeys::paragrafiBildir(const QString &ad, const QString &aciklama)
 {
     const QTextBlock paragraf = metinAlani->textCursor().block();
     ParagraphStandIn *vekil = vekiller[siradaki];
-    siradaki = 1 - siradaki;
-    vekiller[siradaki]->hide();
+    siradaki = (siradaki + 1) % int(vekiller.size());
+    for (ParagraphStandIn *onceki : vekiller)
+        if (onceki != vekil)
+            onceki->hide();
     QWidget *viewport = metinAlani->viewport();
     QTextCursor uc(paragraf);
     const int ust = metinAlani->cursorRect(uc).top();

@@ -32,7 +32,8 @@ public:
 
     // When the area next takes the focus (its window shown), a screen reader
     // reads the paragraph under the caret whole, not just its first line,
-    // and, where more follow, hears once how to read on.
+    // and, where more follow, hears once how to read on; not once a key has
+    // moved on.
     void odaktaOkut();
 
 protected:
@@ -45,9 +46,12 @@ private:
 
     QPlainTextEdit *metinAlani;
     // A screen reader reads an object that takes the focus, but says nothing
-    // when the object it is on takes it again: two stand-ins take turns.
-    std::array<ParagraphStandIn *, 2> vekiller;
+    // when the object it is on takes it again, and may pass over one that
+    // held it only a moment (a key pressed twice quickly): three stand-ins
+    // take turns.
+    std::array<ParagraphStandIn *, 3> vekiller;
     int siradaki = 0;
     bool vekildeOkuyucu = false;
-    bool odaktaOkunacak = false;
+    bool odaktaOkunacak = false; // at the next focus-in
+    bool acilisOkunacak = false; // a moment after it
 };

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keys of each window as the help window lists them, also for the ear:
+// Ctrl is written "Kontrol", as a voice says it (a voice spells "Ctrl"); a
+// key that works in every window (F1) is written in each.
+#include "data/yardimmetinleri.h"
+
+namespace {
+
+// clang-format off
+constexpr std::string_view cetvelTuslari[] = {
+    "Ok tuşları: imleci tabloda hücreden hücreye, grup ve periyot başlıklarına, Kapat düğmesine ve logoya götürür.",
+    "Enter ya da Boşluk: imlecin üzerindekini açar: bir elementin kartını, bir grubun sınıfını ya da logodan program "
+    "hakkındaki pencereyi.",
+    "Bir atom numarası ya da sembol yazmak (26 ya da Fe gibi): imleci o elemente götürür.",
+    "Esc: programı kapatır.",
+    "F1: bu yardımı açar.",
+};
+
+constexpr std::string_view kartTuslari[] = {
+    "Tab ve Shift ile Tab: kartın değerlerini sırayla okur, sonra Kapat ve Ayrıntı düğmelerine gelir.",
+    "Enter: üzerinde bulunulan düğmeye basar.",
+    "F5: elementin sınıfını anlatan pencereyi açar.",
+    "Esc: kartı kapatır.",
+    "F1: bu yardımı açar.",
+};
+
+constexpr std::string_view sinifTuslari[] = {
+    "Kontrol ile Aşağı ok: sonraki paragrafı okur. Kontrol ile Yukarı ok: önceki paragrafı okur.",
+    "Aşağı ok ve Yukarı ok: metni satır satır okur.",
+    "Tab: Kapat düğmesine gelir.",
+    "Esc: pencereyi kapatır.",
+    "F1: bu yardımı açar.",
+};
+
+constexpr std::string_view hakkindaTuslari[] = {
+    "Tab: iki adrese ve Tamam düğmesine sırayla gelir. Enter: üzerinde bulunulan adresi açar ya da düğmeye basar.",
+    "Kontrol, Alt ve T: programı yapanların adlarını gösterir. Shift ile Esc: bilgilere geri döner.",
+    "Esc: pencereyi kapatır.",
+    "F1: bu yardımı açar.",
+};
+
+constexpr YardimMetni yardimlar[] = {
+    {"Ana pencere", cetvelTuslari},
+    {"Element kartı", kartTuslari},
+    {"Sınıf penceresi", sinifTuslari},
+    {"Program hakkında", hakkindaTuslari},
+};
+// clang-format on
+
+} // namespace
+
+const YardimMetni &konuYardimi(YardimKonusu konu)
+{
+    return yardimlar[static_cast<int>(konu)];
+}
