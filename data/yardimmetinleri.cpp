@@ -11,15 +11,21 @@ constexpr std::string_view cetvelTuslari[] = {
     "Ok tuşları: imleci tabloda hücreden hücreye, grup ve periyot başlıklarına, Kapat düğmesine ve logoya götürür.",
     "Enter ya da Boşluk: imlecin üzerindekini açar: bir elementin kartını, bir grubun sınıfını ya da logodan program "
     "hakkındaki pencereyi.",
-    "Bir atom numarası ya da sembol yazmak (26 ya da Fe gibi): imleci o elemente götürür.",
+    "Bir atom numarası, sembol ya da Türkçe ad yazmak (26, Fe ya da demir gibi): imleci o elemente götürür; adın "
+    "başı da yeter.",
+    "Tab ve Shift ile Tab: hücreler, grup başlıkları, periyot başlıkları, logo ve Kapat düğmesi arasında geçer.",
+    "Alt ile P: imlecin bulunduğu periyodu baştan sona okur. Alt ile G: imlecin bulunduğu grubu okur.",
     "Esc: programı kapatır.",
     "F1: bu yardımı açar.",
 };
 
 constexpr std::string_view kartTuslari[] = {
-    "Tab ve Shift ile Tab: kartın değerlerini sırayla okur, sonra Kapat ve Ayrıntı düğmelerine gelir.",
+    "Tab ve Shift ile Tab: kartın değerlerini sırayla okur, sonra Kapat, Ayrıntı ve Atom düğmelerine gelir.",
+    "Aşağı ok ve Yukarı ok: değerden değere geçer. Home: elementin adına, End: son değere gider.",
+    "Boşluk: kartın tamamını okur.",
     "Enter: üzerinde bulunulan düğmeye basar.",
     "F5: elementin sınıfını anlatan pencereyi açar.",
+    "F6: atomun elektronlarını çizen pencereyi açar.",
     "Esc: kartı kapatır.",
     "F1: bu yardımı açar.",
 };
