@@ -8,6 +8,7 @@
 #include "ui/controls/captionpanel.h"
 #include "ui/controls/erisim.h"
 #include "ui/controls/imagelist.h"
+#include "ui/controls/modalengeli.h"
 #include "ui/controls/statusstrip.h"
 #include "ui/gorunum.h"
 
@@ -260,7 +261,7 @@ Telektronf::Telektronf(const ImageList &kartResimleri, QWidget *parent)
     ToolButton1 = adlandir(ToolBar1->dugmeEkle(QStringLiteral("Kapat"), kartResimleri.simge(1),
                                                QStringLiteral("Kapat (Esc)")),
                            QStringLiteral("ToolButton1"));
-    connect(ToolButton1, &BarButton::clicked, this, &Telektronf::ToolButton1Click);
+    tiklaninca(ToolButton1, &BarButton::clicked, this, [this] { ToolButton1Click(); });
 
     resimleriKur();
     yazilariKur();
@@ -355,8 +356,11 @@ void Telektronf::elektronlariYaz(int atomNo)
     const int notron = !kayit.Notron.empty() && std::isdigit(static_cast<unsigned char>(kayit.Notron[0]))
         ? std::atoi(kayit.Notron.c_str())
         : -1;
-    Panel1->setText(QStringLiteral("%1 %2 (%3)").arg(atomNo).arg(metin(kayit.Ad), metin(kayit.Sembol)));
-    setAccessibleDescription(Panel1->text());
+    // The suffixes go with "atom", whatever the element's name ends in.
+    Panel1->setText(QStringLiteral("%1 (%2) atomunun elektronları").arg(metin(kayit.Ad), metin(kayit.Sembol)));
+    Panel1->setAccessibleName(
+        QStringLiteral("%1 atomunun elektronları").arg(metin(kayit.Ad))); // no brackets to the ear
+    setAccessibleDescription(Panel1->accessibleName());
 
     Image1->katmanlariVer(atomNo, notron, katmanDizilimi(atomNo));
     Image1->setAccessibleDescription(q(katmanAnlatimi(atomNo, notron)));

@@ -37,6 +37,7 @@ private slots:
     void sekmeSirasi();
     void yazilarSigar();
     void modalDuzen();
+    void kapatDugmesi();
     void dugmeVeErisim();
 };
 
@@ -297,9 +298,10 @@ void TestElektronf::lewisNoktalari()
 void TestElektronf::okunanlar()
 {
     QStringList duyulan;
-    QString baslik;
+    QString baslik, aciklama;
     QVERIFY(elektronlariAc(26, [&] {
         baslik = elektronf->windowTitle();
+        aciklama = QAccessible::queryAccessibleInterface(elektronf)->text(QAccessible::Description);
         for (QWidget *w : {static_cast<QWidget *>(elektronf->Image1), static_cast<QWidget *>(elektronf->Image2),
                            static_cast<QWidget *>(elektronf->Image3), static_cast<QWidget *>(elektronf->Label2)}) {
             QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
@@ -310,6 +312,7 @@ void TestElektronf::okunanlar()
         QVERIFY(resim->state().focusable);
     }));
     QCOMPARE(baslik, cetvelf->windowTitle());
+    QCOMPARE(aciklama, QString("Demir atomunun elektronları")); // said after the title
     QCOMPARE(duyulan[0],
              QString("Katmanlar | Çekirdekte 26 proton ve 30 nötron. Birinci katmanda 2, ikinci katmanda 8, "
                      "üçüncü katmanda 14, dördüncü katmanda 2 elektron."));
@@ -405,6 +408,26 @@ void TestElektronf::modalDuzen()
              (QStringList{"card", "electrons over the card", "card keys ignored", "card again", "focus back"}));
     QVERIFY(!elektronf->isVisible());
     QVERIFY(!sabitf->isVisible());
+}
+
+// The window's Kapat closes it alone; the card is active again below it.
+void TestElektronf::kapatDugmesi()
+{
+    QStringList adimlar;
+    olunca([] { return ustte(sabitf); }, [] { tus(Qt::Key_F6); });
+    olunca([] { return ustte(elektronf); },
+           [&] {
+        adimlar << "electrons";
+        QTest::mouseClick(elektronf->ToolButton1, Qt::LeftButton);
+        olunca([] { return ustte(sabitf); },
+               [&] {
+            if (!elektronf->isVisible())
+                adimlar << "card, electrons closed";
+            tus(Qt::Key_Escape);
+        });
+    });
+    sabitf->elementGoster(1);
+    QCOMPARE(adimlar, (QStringList{"electrons", "card, electrons closed"}));
 }
 
 // The card's third button: its look beside the other two, its words for a
