@@ -45,11 +45,19 @@ constexpr std::string_view hakkindaTuslari[] = {
     "F1: bu yardımı açar.",
 };
 
+constexpr std::string_view elektronTuslari[] = {
+    "Tab ve Shift ile Tab: katmanların, orbitallerin ve Lewis simgesinin resimlerine ve altlarındaki yazılara sırayla "
+    "gelir; her resim ne gösterdiğini söyler.",
+    "Esc: pencereyi kapatır ve karta döner.",
+    "F1: bu yardımı açar.",
+};
+
 constexpr YardimMetni yardimlar[] = {
     {"Ana pencere", cetvelTuslari},
     {"Element kartı", kartTuslari},
     {"Sınıf penceresi", sinifTuslari},
     {"Program hakkında", hakkindaTuslari},
+    {"Elektronlar penceresi", elektronTuslari},
 };
 // clang-format on
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/elektronu.h"
 
+#include "ui/yardimu.h"
+
 #include "data/elektronbilgisi.h"
 #include "data/elementler.h"
 #include "ui/controls/buttonbar.h"
@@ -11,6 +13,7 @@
 #include "ui/controls/modalengeli.h"
 #include "ui/controls/statusstrip.h"
 #include "ui/gorunum.h"
+#include "ui/yardimu.h"
 
 #include <QAction>
 #include <QLabel>
@@ -274,6 +277,7 @@ Telektronf::Telektronf(const ImageList &kartResimleri, QWidget *parent)
     kapat->setShortcut(Qt::Key_Escape);
     connect(kapat, &QAction::triggered, this, &Telektronf::ToolButton1Click);
     addAction(kapat);
+    yardimKomutuEkle(this, YardimKonusu::Elektronlar);
 }
 
 Telektronf::~Telektronf()

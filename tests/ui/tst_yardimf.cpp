@@ -8,6 +8,7 @@
 #include "ui/controls/autosizelabel.h"
 #include "ui/controls/buttonbar.h"
 #include "ui/controls/captionpanel.h"
+#include "ui/elektronu.h"
 #include "ui/grupu.h"
 #include "ui/sabitu.h"
 #include "ui/yardimu.h"
@@ -107,6 +108,8 @@ void TestYardimf::pencereninTuslari_data()
                                   << "Sınıf penceresi";
     QTest::newRow("about window") << "AboutF"
                                   << "Program hakkında";
+    QTest::newRow("electrons window") << "elektronf"
+                                      << "Elektronlar penceresi";
 }
 
 // F1 opens, modal over the window it was pressed in, a help named after that
@@ -115,6 +118,8 @@ void TestYardimf::pencereninTuslari()
 {
     QFETCH(QString, pencere);
     QFETCH(QString, pencereAdi);
+    if (pencere == "elektronf" && !elektronf)
+        elektronf = new Telektronf(sabitf->ImageList1, cetvelf);
     QWidget *w = pencereAdli(pencere);
     QVERIFY(w);
     Gorulen g;
@@ -132,6 +137,8 @@ void TestYardimf::pencereninTuslari()
             grupf->sinifGoster(QStringLiteral("Halojenler"));
         else if (w == sabitf)
             sabitf->elementGoster(26);
+        else if (w == elektronf)
+            elektronf->elektronGoster(26);
         else
             modal->ShowModal();
     } else {
