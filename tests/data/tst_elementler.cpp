@@ -496,8 +496,8 @@ void TestElementler::sinifVeYapi()
     QFETCH(int, z);
     QCOMPARE(q(elementler[z].Sinif), beklenenSinif(z));
     QString yapi = q(elementler[z].KristalYapi);
-    // Not measured for astatine, francium and from einsteinium on.
-    if (icinde(z, {{85, 85}, {87, 87}, {99, 118}})) {
+    // Not measured for astatine, francium and from fermium on.
+    if (icinde(z, {{85, 85}, {87, 87}, {100, 118}})) {
         QCOMPARE(yapi, bilinmiyor);
         return;
     }
@@ -533,6 +533,7 @@ void TestElementler::yapiOrnekleri_data()
     QTest::newRow("Cm") << 96 << "Çift hekzagonal sıkı istif";
     QTest::newRow("Bk") << 97 << "Çift hekzagonal sıkı istif";
     QTest::newRow("Cf") << 98 << "Çift hekzagonal sıkı istif";
+    QTest::newRow("Es, the heaviest measured") << 99 << "Yüzey merkezli kübik";
     QTest::newRow("U") << 92 << "Ortorombik";
     QTest::newRow("Pu") << 94 << "Monoklinik";
     QTest::newRow("Bi") << 83 << "Romboedral";

@@ -369,8 +369,9 @@ void TestIkinciKaynak::yapi()
     const QString yapi = katiYapisi(z);
     const int grup = bodr[z].uzayGrubu;
     if (grup == 0) {
-        // bodr has none: the card has one only where a handbook gives it.
-        QVERIFY2(yapi == QLatin1String("Bilinmiyor") || z == 61 || z <= 92,
+        // bodr has none: the card has one only where a handbook gives it
+        // (einsteinium's fcc metal was measured on thin films).
+        QVERIFY2(yapi == QLatin1String("Bilinmiyor") || z == 61 || z <= 92 || z == 99,
                  qPrintable(QStringLiteral("%1, bodr has no structure").arg(yapi)));
         return;
     }
