@@ -43,8 +43,10 @@
 //    7,86 earlier), gallium's melting point 29,7646 °C (a fixed point of the
 //    temperature scale), nitrogen's boiling point -195,795 °C, Cu's boiling
 //    point 2562 °C, Zr's 4409 °C, Pr's 3520 °C, Rn's -61,7 °C, Pa's melting
-//    point 1572 °C, Dy's boiling point 2567 °C (the 2562 °C of an earlier
-//    table was another compilation's 2835 K). Promethium 1042 / 3000 °C, curium's boiling point
+//    point 1572 °C, the boiling points of Dy 2567 °C and Ho 2700 °C (the
+//    2562 and 2695 °C of an earlier table were another compilation's 2835 and
+//    2968 K), americium's 2011 °C (not the calculated 2607 °C that some
+//    tables print). Promethium 1042 / 3000 °C, curium's boiling point
 //    3110 °C, berkelium 1050 °C and 14,78, californium 900 °C and 15,1,
 //    einsteinium 860 °C and 8,84 are the handbook's figures.
 //    "Bilinmiyor" stands where the handbook gives none: protactinium's
@@ -309,7 +311,7 @@ constexpr HamKayit hamTablo[elementSayisi] = {
     /*  64 */ {A("157.25"), D("1313"), D("3273"), D("7.9004"), LAN, HSI, "1880", "Jean Charles de Marignac (İsviçreli)"},
     /*  65 */ {A("158.925354"), D("1356"), D("3230"), D("8.229"), LAN, HSI, "1843", "Carl Gustaf Mosander (İsveçli)"},
     /*  66 */ {A("162.500"), D("1412"), D("2567"), D("8.55"), LAN, HSI, "1886", "Lecoq de Boisbaudran (Fransız)"},
-    /*  67 */ {A("164.930329"), D("1474"), D("2695"), D("8.795"), LAN, HSI, "1878", "Delafontaine ve Soret (İsviçreli)"},
+    /*  67 */ {A("164.930329"), D("1474"), D("2700"), D("8.795"), LAN, HSI, "1878", "Delafontaine ve Soret (İsviçreli)"},
     /*  68 */ {A("167.259"), D("1529"), D("2868"), D("9.066"), LAN, HSI, "1843", "Carl Gustaf Mosander (İsveçli)"},
     /*  69 */ {A("168.934219"), D("1545"), D("1950"), D("9.321"), LAN, HSI, "1879", "Per Teodor Cleve (İsveçli)"},
     /*  70 */ {A("173.045"), D("824"), D("1196"), D("6.965"), LAN, YMK, "1878", "Jean Charles de Marignac (İsviçreli)"},
@@ -337,7 +339,7 @@ constexpr HamKayit hamTablo[elementSayisi] = {
     /*  92 */ {A("238.02891"), D("1132.3"), D("4131"), D("18.95"), AKT, ORT, "1789", "Martin Heinrich Klaproth (Alman)"},
     /*  93 */ {KN, D("640"), D("4174"), D("20.25"), AKT, ORT, "1940", "McMillan ve Abelson (Amerikalı)"},
     /*  94 */ {KN, D("641"), D("3228"), D("19.84"), AKT, MON, "1940", "Seaborg ve arkadaşları (Berkeley, ABD)"},
-    /*  95 */ {KN, D("1176"), D("2607"), D("12"), AKT, CHSI, "1944", "Seaborg ve arkadaşları (Chicago, ABD)"},
+    /*  95 */ {KN, D("1176"), D("2011"), D("12"), AKT, CHSI, "1944", "Seaborg ve arkadaşları (Chicago, ABD)"},
     /*  96 */ {KN, D("1340"), D("3110"), D("13.51"), AKT, CHSI, "1944", "Seaborg ve arkadaşları (Chicago, ABD)"},
     /*  97 */ {KN, D("1050"), BIL, D("14.78"), AKT, CHSI, "1949", "Thompson ve arkadaşları (Berkeley, ABD)"},
     /*  98 */ {KN, D("900"), BIL, D("15.1"), AKT, CHSI, "1950", "Thompson ve arkadaşları (Berkeley, ABD)"},
