@@ -91,7 +91,8 @@
 //    when they share it ("Bunsen ve Kirchhoff (Alman)"); a team by its leader
 //    and its laboratory ("Ghiorso ve arkadaşları (Berkeley, ABD)"), or by the
 //    laboratory and its country ("GSI (Darmstadt, Almanya)", "Dubna (Rusya)
-//    ve Livermore (ABD)"); the Curies by their country ("(Fransa)"), as an
+//    ve Livermore (ABD)", and "Berkeley ve Livermore (ABD)" for element 106,
+//    whose team worked at both); the Curies by their country ("(Fransa)"), as an
 //    adjective would be wrong for Marie Curie.
 //  - Classes: the groups as Turkish chemistry textbooks (MEB, Ortaöğretim
 //    Kimya 9 and 10) name them. Lanthanum and actinium count with the
@@ -228,6 +229,7 @@ constexpr const char *BILINMIYOR = "Bilinmiyor";
 constexpr const char *ANTIK = "Antik çağlardan beri biliniyor";
 constexpr const char *GSI = "GSI (Darmstadt, Almanya)";
 constexpr const char *BERKELEY = "Ghiorso ve arkadaşları (Berkeley, ABD)";
+constexpr const char *BERKELEY_LIVERMORE = "Berkeley ve Livermore (ABD)";
 constexpr const char *DUBNA_BERKELEY = "Dubna (SSCB) ve Berkeley (ABD)";
 constexpr const char *RIKEN = "RIKEN (Wako, Japonya)";
 constexpr const char *DUBNA_LIVERMORE = "Dubna (Rusya) ve Livermore (ABD)";
@@ -350,7 +352,7 @@ constexpr HamKayit hamTablo[elementSayisi] = {
     /* 103 */ {KN, BIL, BIL, BIL, AKT, BILINMIYOR, "1961", DUBNA_BERKELEY},
     /* 104 */ {KN, BIL, BIL, BIL, GEC, BILINMIYOR, "1969", DUBNA_BERKELEY},
     /* 105 */ {KN, BIL, BIL, BIL, GEC, BILINMIYOR, "1970", DUBNA_BERKELEY},
-    /* 106 */ {KN, BIL, BIL, BIL, GEC, BILINMIYOR, "1974", BERKELEY},
+    /* 106 */ {KN, BIL, BIL, BIL, GEC, BILINMIYOR, "1974", BERKELEY_LIVERMORE},
     /* 107 */ {KN, BIL, BIL, BIL, GEC, BILINMIYOR, "1981", GSI},
     /* 108 */ {KN, BIL, BIL, BIL, GEC, BILINMIYOR, "1984", GSI},
     /* 109 */ {KN, BIL, BIL, BIL, GEC, BILINMIYOR, "1982", GSI},
