@@ -43,7 +43,10 @@
 //    7,86 earlier), gallium's melting point 29,7646 °C (a fixed point of the
 //    temperature scale), nitrogen's boiling point -195,795 °C, Cu's boiling
 //    point 2562 °C, Zr's 4409 °C, Pr's 3520 °C, Rn's -61,7 °C, Pa's melting
-//    point 1572 °C. Promethium 1042 / 3000 °C, curium's boiling point
+//    point 1572 °C, the boiling points of Dy 2567 °C and Ho 2700 °C (the
+//    2562 and 2695 °C of an earlier table were another compilation's 2835 and
+//    2968 K), americium's 2011 °C (not the calculated 2607 °C that some
+//    tables print). Promethium 1042 / 3000 °C, curium's boiling point
 //    3110 °C, berkelium 1050 °C and 14,78, californium 900 °C and 15,1,
 //    einsteinium 860 °C and 8,84 are the handbook's figures.
 //    "Bilinmiyor" stands where the handbook gives none: protactinium's
@@ -88,7 +91,8 @@
 //    when they share it ("Bunsen ve Kirchhoff (Alman)"); a team by its leader
 //    and its laboratory ("Ghiorso ve arkadaşları (Berkeley, ABD)"), or by the
 //    laboratory and its country ("GSI (Darmstadt, Almanya)", "Dubna (Rusya)
-//    ve Livermore (ABD)"); the Curies by their country ("(Fransa)"), as an
+//    ve Livermore (ABD)", and "Berkeley ve Livermore (ABD)" for element 106,
+//    whose team worked at both); the Curies by their country ("(Fransa)"), as an
 //    adjective would be wrong for Marie Curie.
 //  - Classes: the groups as Turkish chemistry textbooks (MEB, Ortaöğretim
 //    Kimya 9 and 10) name them. Lanthanum and actinium count with the
@@ -106,8 +110,11 @@
 //    layers and chains that are not close-packed (graphite, Se, Te), "Kübik"
 //    for the many-atom cubic cells of white phosphorus and alpha-manganese.
 //    A gas or a liquid at room temperature says so first and then names its
-//    solid's structure ("Gaz; katı hâlde kübik"). "Bilinmiyor" where no
-//    structure has been measured (At, Fr, from Es on).
+//    solid's structure ("Gaz; katı hâlde kübik"). Einsteinium's face-centred
+//    cubic metal was measured on thin films (R. G. Haire and R. D. Baybarz,
+//    1979; R. G. Haire, "Einsteinium", in "The Chemistry of the Actinide and
+//    Transactinide Elements", 3rd edition, Springer, 2006). "Bilinmiyor"
+//    where no structure has been measured (At, Fr, from Fm on).
 //
 // Each figure is held once, as the decimal text the handbook prints, in the
 // source table below; every text derived from it (kelvin, Fahrenheit, the
@@ -222,6 +229,7 @@ constexpr const char *BILINMIYOR = "Bilinmiyor";
 constexpr const char *ANTIK = "Antik çağlardan beri biliniyor";
 constexpr const char *GSI = "GSI (Darmstadt, Almanya)";
 constexpr const char *BERKELEY = "Ghiorso ve arkadaşları (Berkeley, ABD)";
+constexpr const char *BERKELEY_LIVERMORE = "Berkeley ve Livermore (ABD)";
 constexpr const char *DUBNA_BERKELEY = "Dubna (SSCB) ve Berkeley (ABD)";
 constexpr const char *RIKEN = "RIKEN (Wako, Japonya)";
 constexpr const char *DUBNA_LIVERMORE = "Dubna (Rusya) ve Livermore (ABD)";
@@ -304,8 +312,8 @@ constexpr HamKayit hamTablo[elementSayisi] = {
     /*  63 */ {A("151.964"), D("822"), D("1529"), D("5.244"), LAN, HMK, "1901", "Eugène-Anatole Demarçay (Fransız)"},
     /*  64 */ {A("157.25"), D("1313"), D("3273"), D("7.9004"), LAN, HSI, "1880", "Jean Charles de Marignac (İsviçreli)"},
     /*  65 */ {A("158.925354"), D("1356"), D("3230"), D("8.229"), LAN, HSI, "1843", "Carl Gustaf Mosander (İsveçli)"},
-    /*  66 */ {A("162.500"), D("1412"), D("2562"), D("8.55"), LAN, HSI, "1886", "Lecoq de Boisbaudran (Fransız)"},
-    /*  67 */ {A("164.930329"), D("1474"), D("2695"), D("8.795"), LAN, HSI, "1878", "Delafontaine ve Soret (İsviçreli)"},
+    /*  66 */ {A("162.500"), D("1412"), D("2567"), D("8.55"), LAN, HSI, "1886", "Lecoq de Boisbaudran (Fransız)"},
+    /*  67 */ {A("164.930329"), D("1474"), D("2700"), D("8.795"), LAN, HSI, "1878", "Delafontaine ve Soret (İsviçreli)"},
     /*  68 */ {A("167.259"), D("1529"), D("2868"), D("9.066"), LAN, HSI, "1843", "Carl Gustaf Mosander (İsveçli)"},
     /*  69 */ {A("168.934219"), D("1545"), D("1950"), D("9.321"), LAN, HSI, "1879", "Per Teodor Cleve (İsveçli)"},
     /*  70 */ {A("173.045"), D("824"), D("1196"), D("6.965"), LAN, YMK, "1878", "Jean Charles de Marignac (İsviçreli)"},
@@ -333,18 +341,18 @@ constexpr HamKayit hamTablo[elementSayisi] = {
     /*  92 */ {A("238.02891"), D("1132.3"), D("4131"), D("18.95"), AKT, ORT, "1789", "Martin Heinrich Klaproth (Alman)"},
     /*  93 */ {KN, D("640"), D("4174"), D("20.25"), AKT, ORT, "1940", "McMillan ve Abelson (Amerikalı)"},
     /*  94 */ {KN, D("641"), D("3228"), D("19.84"), AKT, MON, "1940", "Seaborg ve arkadaşları (Berkeley, ABD)"},
-    /*  95 */ {KN, D("1176"), D("2607"), D("12"), AKT, CHSI, "1944", "Seaborg ve arkadaşları (Chicago, ABD)"},
+    /*  95 */ {KN, D("1176"), D("2011"), D("12"), AKT, CHSI, "1944", "Seaborg ve arkadaşları (Chicago, ABD)"},
     /*  96 */ {KN, D("1340"), D("3110"), D("13.51"), AKT, CHSI, "1944", "Seaborg ve arkadaşları (Chicago, ABD)"},
     /*  97 */ {KN, D("1050"), BIL, D("14.78"), AKT, CHSI, "1949", "Thompson ve arkadaşları (Berkeley, ABD)"},
     /*  98 */ {KN, D("900"), BIL, D("15.1"), AKT, CHSI, "1950", "Thompson ve arkadaşları (Berkeley, ABD)"},
-    /*  99 */ {KN, D("860"), BIL, D("8.84"), AKT, BILINMIYOR, "1952", BERKELEY},
+    /*  99 */ {KN, D("860"), BIL, D("8.84"), AKT, YMK, "1952", BERKELEY},
     /* 100 */ {KN, BIL, BIL, BIL, AKT, BILINMIYOR, "1952", BERKELEY},
     /* 101 */ {KN, BIL, BIL, BIL, AKT, BILINMIYOR, "1955", BERKELEY},
     /* 102 */ {KN, BIL, BIL, BIL, AKT, BILINMIYOR, "1966", "Flerov ve arkadaşları (Dubna, SSCB)"},
     /* 103 */ {KN, BIL, BIL, BIL, AKT, BILINMIYOR, "1961", DUBNA_BERKELEY},
     /* 104 */ {KN, BIL, BIL, BIL, GEC, BILINMIYOR, "1969", DUBNA_BERKELEY},
     /* 105 */ {KN, BIL, BIL, BIL, GEC, BILINMIYOR, "1970", DUBNA_BERKELEY},
-    /* 106 */ {KN, BIL, BIL, BIL, GEC, BILINMIYOR, "1974", BERKELEY},
+    /* 106 */ {KN, BIL, BIL, BIL, GEC, BILINMIYOR, "1974", BERKELEY_LIVERMORE},
     /* 107 */ {KN, BIL, BIL, BIL, GEC, BILINMIYOR, "1981", GSI},
     /* 108 */ {KN, BIL, BIL, BIL, GEC, BILINMIYOR, "1984", GSI},
     /* 109 */ {KN, BIL, BIL, BIL, GEC, BILINMIYOR, "1982", GSI},

@@ -281,7 +281,7 @@ const QRegularExpression ekipDeseni(QStringLiteral("^([A-Z][a-zè]+ ve arkadaşl
                                                    "Ridge|Darmstadt|Wako|Dubna), (ABD|Almanya|Japonya|SSCB)\\)$"));
 // Laboratories credited together, each with its country.
 const QRegularExpression laboratuvarDeseni(
-    QStringLiteral("^Dubna \\((SSCB|Rusya)\\)(, Livermore)? ve (Berkeley|Livermore|Oak Ridge) \\(ABD\\)$"));
+    QStringLiteral("^(Dubna \\((SSCB|Rusya)\\)(, Livermore)?|Berkeley) ve (Berkeley|Livermore|Oak Ridge) \\(ABD\\)$"));
 
 } // namespace
 
@@ -496,8 +496,8 @@ void TestElementler::sinifVeYapi()
     QFETCH(int, z);
     QCOMPARE(q(elementler[z].Sinif), beklenenSinif(z));
     QString yapi = q(elementler[z].KristalYapi);
-    // Not measured for astatine, francium and from einsteinium on.
-    if (icinde(z, {{85, 85}, {87, 87}, {99, 118}})) {
+    // Not measured for astatine, francium and from fermium on.
+    if (icinde(z, {{85, 85}, {87, 87}, {100, 118}})) {
         QCOMPARE(yapi, bilinmiyor);
         return;
     }
@@ -533,6 +533,7 @@ void TestElementler::yapiOrnekleri_data()
     QTest::newRow("Cm") << 96 << "Çift hekzagonal sıkı istif";
     QTest::newRow("Bk") << 97 << "Çift hekzagonal sıkı istif";
     QTest::newRow("Cf") << 98 << "Çift hekzagonal sıkı istif";
+    QTest::newRow("Es, the heaviest measured") << 99 << "Yüzey merkezli kübik";
     QTest::newRow("U") << 92 << "Ortorombik";
     QTest::newRow("Pu") << 94 << "Monoklinik";
     QTest::newRow("Bi") << 83 << "Romboedral";
@@ -977,6 +978,8 @@ void TestElementler::agirElementler_data()
     QTest::newRow("103 Lr, shared") << 103 << "1961" << dubnaBerkeley;
     QTest::newRow("104 Rf, shared") << 104 << "1969" << dubnaBerkeley;
     QTest::newRow("105 Db, shared") << 105 << "1970" << dubnaBerkeley;
+    QTest::newRow("106 Sg, with Livermore") << 106 << "1974"
+                                            << "Berkeley ve Livermore (ABD)";
     QTest::newRow("107 Bh") << 107 << "1981" << gsi;
     QTest::newRow("110 Ds") << 110 << "1994" << gsi;
     QTest::newRow("111 Rg") << 111 << "1994" << gsi;

@@ -230,6 +230,7 @@ const Fark farklar[] = {
     {88, Alan::Kaynama, "Ra: CRC 97 gives 1737 °C; bodr's 1140 °C is another estimate"},
     {91, Alan::Kaynama, "Pa: CRC 97 gives no boiling point; bodr's 4027 °C is an estimate"},
     {93, Alan::Kaynama, "Np: CRC 97 gives 4174 °C; bodr's 3902 °C is an old estimate"},
+    {95, Alan::Kaynama, "Am: CRC gives 2011 °C; bodr's 2607 °C is a calculated figure"},
     {97, Alan::Erime, "Bk: CRC 97 gives 1050 °C; bodr 985 °C, an old figure"},
     {97, Alan::Kaynama, "Bk: CRC 97 gives no boiling point; bodr's is an estimate"},
     {98, Alan::Kaynama, "Cf: CRC 97 gives no boiling point; bodr's is an estimate"},
@@ -369,8 +370,9 @@ void TestIkinciKaynak::yapi()
     const QString yapi = katiYapisi(z);
     const int grup = bodr[z].uzayGrubu;
     if (grup == 0) {
-        // bodr has none: the card has one only where a handbook gives it.
-        QVERIFY2(yapi == QLatin1String("Bilinmiyor") || z == 61 || z <= 92,
+        // bodr has none: the card has one only where a handbook gives it
+        // (einsteinium's fcc metal was measured on thin films).
+        QVERIFY2(yapi == QLatin1String("Bilinmiyor") || z == 61 || z <= 92 || z == 99,
                  qPrintable(QStringLiteral("%1, bodr has no structure").arg(yapi)));
         return;
     }
