@@ -61,7 +61,7 @@ class Elektronlar(unittest.TestCase):
         self.d.key("f", "e")
         self.hear("26 Fe düğme.")
         self.d.key("Return")
-        self.hear(WINDOW + ".", timeout=15)
+        self.hear("Demir kartı iletişim kutusu.", timeout=15)
         self.hear("Demir etiket.")
 
     def test_the_shell_row_then_the_pictures_in_words(self):

@@ -78,7 +78,7 @@ class OrcaKart(unittest.TestCase):
                            ("Down", "Proton ve elektron sayısı 26 etiket."),
                            ("End", lambda s: s.startswith("Kullanım Alanı ") and _sans_stop(s).endswith(" etiket")),
                            ("Home", "Demir etiket."),
-                           ("Up", "Ayrıntı düğme.")):
+                           ("Up", "Atom düğme.")):
             self.press(key)
             self.hear(heard)
         self.press("Escape")

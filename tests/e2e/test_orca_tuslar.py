@@ -158,8 +158,11 @@ class OrcaKeys(unittest.TestCase):
         self.open_card("26", "Demir")
         self.press("F1")
         self.hear("Element kartı için yardım" + DIALOG)
-        self.hear("Tab ve Shift ile Tab: kartın değerlerini sırayla okur, sonra Kapat ve Ayrıntı düğmelerine gelir.")
-        self.press("ctrl+Down", "ctrl+Down")
+        self.hear("Tab ve Shift ile Tab: kartın değerlerini sırayla okur, sonra Kapat, Ayrıntı ve Atom düğmelerine gelir.")
+        for paragraph in ("Aşağı ok ve Yukarı ok: ", "Boşluk: ", "Enter: "):
+            self.press("ctrl+Down")
+            self.hear(lambda s, p=paragraph: s.startswith(p))
+        self.press("ctrl+Down")
         self.hear("F5: elementin sınıfını anlatan pencereyi açar.")
         self.press("Escape")
         self.hear(lambda s: s.endswith(DIALOG) or s.endswith(DIALOG + "."))  # the card again
