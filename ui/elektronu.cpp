@@ -364,7 +364,7 @@ void Telektronf::elektronlariYaz(int atomNo)
     Panel1->setText(QStringLiteral("%1 (%2) atomunun elektronları").arg(metin(kayit.Ad), metin(kayit.Sembol)));
     Panel1->setAccessibleName(
         QStringLiteral("%1 atomunun elektronları").arg(metin(kayit.Ad))); // no brackets to the ear
-    setAccessibleDescription(Panel1->accessibleName());
+    setAccessibleName(Panel1->accessibleName()); // announced by what it shows; the title bar keeps the program's title
 
     Image1->katmanlariVer(atomNo, notron, katmanDizilimi(atomNo));
     Image1->setAccessibleDescription(q(katmanAnlatimi(atomNo, notron)));

@@ -72,7 +72,7 @@ class Elektronlar(unittest.TestCase):
         self.hear("Katman Dizilimi 2, 8, 14, 2 etiket.")
 
         self.d.key("F6")
-        self.hear(WINDOW + " Demir atomunun elektronları.", timeout=15)
+        self.hear("Demir atomunun elektronları iletişim kutusu.", timeout=15)
         self.hear("Katmanlar resim.")
         self.hear("Çekirdekte 26 proton ve 30 nötron. Birinci katmanda 2, ikinci katmanda 8, "
                   "üçüncü katmanda 14, dördüncü katmanda 2 elektron.")

@@ -301,7 +301,7 @@ void TestElektronf::okunanlar()
     QString baslik, aciklama;
     QVERIFY(elektronlariAc(26, [&] {
         baslik = elektronf->windowTitle();
-        aciklama = QAccessible::queryAccessibleInterface(elektronf)->text(QAccessible::Description);
+        aciklama = QAccessible::queryAccessibleInterface(elektronf)->text(QAccessible::Name);
         for (QWidget *w : {static_cast<QWidget *>(elektronf->Image1), static_cast<QWidget *>(elektronf->Image2),
                            static_cast<QWidget *>(elektronf->Image3), static_cast<QWidget *>(elektronf->Label2)}) {
             QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
@@ -312,7 +312,7 @@ void TestElektronf::okunanlar()
         QVERIFY(resim->state().focusable);
     }));
     QCOMPARE(baslik, cetvelf->windowTitle());
-    QCOMPARE(aciklama, QString("Demir atomunun elektronları")); // said after the title
+    QCOMPARE(aciklama, QString("Demir atomunun elektronları")); // announced by what it shows
     QCOMPARE(duyulan[0],
              QString("Katmanlar | Çekirdekte 26 proton ve 30 nötron. Birinci katmanda 2, ikinci katmanda 8, "
                      "üçüncü katmanda 14, dördüncü katmanda 2 elektron."));
