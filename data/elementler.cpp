@@ -37,7 +37,10 @@
 //    not solidify at 1 atm (only above about 25 atm): its melting point says
 //    so. Astatine's and francium's melting and boiling points are the
 //    handbook's estimates, marked "(tahmini)" (neither has been seen in
-//    weighable amounts). Figures checked against the 97th edition and mended:
+//    weighable amounts); neptunium's boiling point 4174 °C is an
+//    extrapolation, not a measurement, and is marked so too (older tables
+//    give another estimate, 3902 °C). Figures checked against the 97th
+//    edition and mended:
 //    Li 180,5 / 1342 °C and 0,534 (the program's fixed 1347 came from an
 //    earlier edition), Fe 1538 / 2861 °C and 7,874 (fixed 1535 / 2750 and
 //    7,86 earlier), gallium's melting point 29,7646 °C (a fixed point of the
@@ -339,7 +342,7 @@ constexpr HamKayit hamTablo[elementSayisi] = {
     /*  90 */ {A("232.0377"), D("1750"), D("4788"), D("11.72"), AKT, YMK, "1828", "Jöns Jacob Berzelius (İsveçli)"},
     /*  91 */ {A("231.03588"), D("1572"), BIL, D("15.37"), AKT, TET, "1913", "Fajans (Polonyalı) ve Göhring (Alman)"},
     /*  92 */ {A("238.02891"), D("1132.3"), D("4131"), D("18.95"), AKT, ORT, "1789", "Martin Heinrich Klaproth (Alman)"},
-    /*  93 */ {KN, D("640"), D("4174"), D("20.25"), AKT, ORT, "1940", "McMillan ve Abelson (Amerikalı)"},
+    /*  93 */ {KN, D("640"), T("4174"), D("20.25"), AKT, ORT, "1940", "McMillan ve Abelson (Amerikalı)"},
     /*  94 */ {KN, D("641"), D("3228"), D("19.84"), AKT, MON, "1940", "Seaborg ve arkadaşları (Berkeley, ABD)"},
     /*  95 */ {KN, D("1176"), D("2011"), D("12"), AKT, CHSI, "1944", "Seaborg ve arkadaşları (Chicago, ABD)"},
     /*  96 */ {KN, D("1340"), D("3110"), D("13.51"), AKT, CHSI, "1944", "Seaborg ve arkadaşları (Chicago, ABD)"},

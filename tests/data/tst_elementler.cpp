@@ -161,9 +161,10 @@ bool erimeBilinmiyor(int z)
 // Helium solidifies only under pressure.
 const QString katilasmazNotu = QStringLiteral("1 atm'de katılaşmaz");
 // Astatine's and francium's melting and boiling points are estimates.
-bool tahmini(int z)
+// Estimates: astatine's and francium's points, neptunium's boiling point (an extrapolation).
+bool tahmini(int z, bool erime)
 {
-    return z == 85 || z == 87;
+    return z == 85 || z == 87 || (z == 93 && !erime);
 }
 bool kaynamaBilinmiyor(int z)
 {
@@ -667,8 +668,8 @@ void TestElementler::sicakliklar()
             QCOMPARE(metin, bilinmiyor);
         } else {
             const QString tahminNotu = QStringLiteral(" (tahmini)");
-            QCOMPARE(metin.endsWith(tahminNotu), tahmini(z));
-            metin.chop(tahmini(z) ? tahminNotu.size() : 0);
+            QCOMPARE(metin.endsWith(tahminNotu), tahmini(z, erime));
+            metin.chop(tahmini(z, erime) ? tahminNotu.size() : 0);
             sicaklikDenetle(metin);
         }
         if (QTest::currentTestFailed())

@@ -229,7 +229,7 @@ const Fark farklar[] = {
     {84, Alan::Kaynama, "Po: CRC 97 gives 962 °C; bodr has none"},
     {88, Alan::Kaynama, "Ra: CRC 97 gives 1737 °C; bodr's 1140 °C is another estimate"},
     {91, Alan::Kaynama, "Pa: CRC 97 gives no boiling point; bodr's 4027 °C is an estimate"},
-    {93, Alan::Kaynama, "Np: CRC 97 gives 4174 °C; bodr's 3902 °C is an old estimate"},
+    {93, Alan::Kaynama, "Np: 4174 °C, an extrapolation, marked as an estimate; bodr gives the older estimate 3902 °C"},
     {95, Alan::Kaynama, "Am: CRC gives 2011 °C; bodr's 2607 °C is a calculated figure"},
     {97, Alan::Erime, "Bk: CRC 97 gives 1050 °C; bodr 985 °C, an old figure"},
     {97, Alan::Kaynama, "Bk: CRC 97 gives no boiling point; bodr's is an estimate"},
