@@ -190,25 +190,22 @@ std::string kisaDeger(Renklendirme r, const EgilimDegeri &d)
         return "?";
     char yazi[32];
     const double mutlak = std::fabs(d.deger);
-    if (r == Renklendirme::Elektronegatiflik)
-        std::snprintf(yazi, sizeof yazi, "%.2f", d.deger);
-    else if (mutlak >= 100 || mutlak == 0)
-        std::snprintf(yazi, sizeof yazi, "%.0f", d.deger);
-    else if (mutlak >= 10)
-        std::snprintf(yazi, sizeof yazi, "%.1f", d.deger);
-    else if (mutlak >= 1)
-        std::snprintf(yazi, sizeof yazi, "%.2f", d.deger);
-    else
-        std::snprintf(yazi, sizeof yazi, "%.2g", d.deger);
+    // Electronegativities keep their two decimals, as the scale prints them;
+    // other figures lose the zeros a fraction does not need ("31", not "31,0").
+    const int basamak = r == Renklendirme::Elektronegatiflik ? 2
+        : mutlak >= 100 || mutlak == 0                       ? 0
+        : mutlak >= 10                                       ? 1
+        : mutlak >= 1                                        ? 2
+                                                             : 1 - int(std::floor(std::log10(mutlak)));
+    std::snprintf(yazi, sizeof yazi, "%.*f", basamak, d.deger);
     std::string s(yazi);
-    std::replace(s.begin(), s.end(), '.', ',');
-    if (s.find('e') != std::string::npos) { // %g's exponent: write the zeros out
-        std::snprintf(yazi, sizeof yazi, "%.6f", d.deger);
-        s = yazi;
+    if (r != Renklendirme::Elektronegatiflik && s.find('.') != std::string::npos) {
         while (s.back() == '0')
             s.pop_back();
-        std::replace(s.begin(), s.end(), '.', ',');
+        if (s.back() == '.')
+            s.pop_back();
     }
+    std::replace(s.begin(), s.end(), '.', ',');
     return s;
 }
 
@@ -362,4 +359,35 @@ std::string_view aciklamaMetni(Renklendirme r)
     case Renklendirme::Hal: break;
     }
     return {};
+}
+
+std::string grafikOkunusu(Renklendirme r)
+{
+    if (r == Renklendirme::Hal)
+        return {};
+    std::string tepeler;
+    std::string cukurlar;
+    for (int periyot = 1; periyot <= 7; ++periyot) {
+        int enBuyuk = 0;
+        int enKucuk = 0;
+        for (const HucreKaydi &h : hucreler) {
+            const EgilimDegeri d = egilimDegeri(r, h.AtomNo);
+            if (periyodu(h) != periyot || !d.sayiVar())
+                continue;
+            if (!enBuyuk || d.deger > egilimDegeri(r, enBuyuk).deger)
+                enBuyuk = h.AtomNo;
+            if (!enKucuk || d.deger < egilimDegeri(r, enKucuk).deger)
+                enKucuk = h.AtomNo;
+        }
+        if (!enBuyuk || enBuyuk == enKucuk)
+            continue;
+        for (auto [liste, n] : {std::pair{&tepeler, enBuyuk}, std::pair{&cukurlar, enKucuk}})
+            liste->append(liste->empty() ? "" : ", ").append(kucukHarfle(elementAdlari[std::size_t(n - 1)].Ad));
+    }
+    return std::string(renklendirmeAdi(r))
+        .append(" grafiği, atom numarasına göre. Tepeler, her periyodun en büyüğü: ")
+        .append(tepeler)
+        .append(". Çukurlar, her periyodun en küçüğü: ")
+        .append(cukurlar)
+        .append(".");
 }

@@ -99,3 +99,8 @@ const std::vector<std::pair<int, int>> &istisnalar(Renklendirme r);
 // Where element n stands on its period's and its group's line: "üçüncü
 // periyodun en büyüğü", "1A grubunun en küçüğü"; empty where neither end.
 std::string siraYeri(Renklendirme r, int atomNo);
+
+// Where the graph of a view against the atomic number has its peaks and
+// dips, for the ear: the largest and the smallest figure of each period,
+// "Tepeler, her periyodun en büyüğü: helyum, neon, ...". Empty for Hal.
+std::string grafikOkunusu(Renklendirme r);

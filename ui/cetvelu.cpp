@@ -7,12 +7,15 @@
 #include "ui/controls/captionbox.h"
 #include "ui/controls/captionpanel.h"
 #include "ui/controls/cellbutton.h"
+#include "ui/controls/choicebutton.h"
+#include "ui/controls/colourscale.h"
 #include "ui/controls/erisim.h"
 #include "ui/controls/gifanimator.h"
 #include "ui/controls/klavyeimleci.h"
 #include "ui/controls/modalengeli.h"
 #include "ui/controls/roundbutton.h"
 #include "ui/controls/statusstrip.h"
+#include "ui/egilimu.h"
 #include "ui/gorunum.h"
 #include "ui/grupu.h"
 #include "ui/hucreler.h"
@@ -22,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLocale>
 #include <QPainter>
 
 Tcetvelf *cetvelf = nullptr;
@@ -122,6 +126,16 @@ constexpr QSize satirCizgisiBoyu(95, 2);
 
 const QString logoDosyasi = QStringLiteral(":/assets/logo.gif");
 
+// The view choice in the empty part of row 3, between columns 3 and 12, and
+// the legend of a view in the place of the state legend, under the category
+// words.
+// The choice spans columns 4 to 7 only: an up or down move of the keyboard
+// cursor in the other columns goes between the cells and the headers as before.
+constexpr QPoint renklerYazisiYeri(141, 161);
+constexpr QRect secimAlani(194, 157, 137, 22);
+constexpr QRect olcekAlani(141, 107, 386, 46);
+const QString renklerSozu = QStringLiteral("Renkler:");
+
 // The description of a group header without a class.
 const QString acmayanBaslikSozu = QStringLiteral("Bu başlık bir pencere açmaz");
 
@@ -147,6 +161,7 @@ Tcetvelf::Tcetvelf(QWidget *parent)
 
     hucreleriKur();
     cerceveyiKur();
+    renklendirmeyiKur();
     imleciKur();
 }
 
@@ -268,6 +283,7 @@ void Tcetvelf::lejantlariKur()
         panel->setGeometry(QRect(QPoint(h.sol, halPaneliUstu), halPaneliBoyu));
         panel->setToolTip(metin(halAdi(h.hal)));
         panel->setCursor(Qt::PointingHandCursor);
+        halPanelleriDizisi[size_t(h.no - 2)] = panel;
     }
 }
 
@@ -302,10 +318,154 @@ void Tcetvelf::imleciKur()
         hedefler.push_back({baslik, {}});
     for (CaptionBox *etiket : periyotEtiketleri)
         hedefler.push_back({etiket, {}});
-    for (QWidget *kontrol : std::initializer_list<QWidget *>{RoundButton1, RxGIFAnimator1})
+    for (QWidget *kontrol : std::initializer_list<QWidget *>{RoundButton1, RxGIFAnimator1, ComboBox1})
         hedefler.push_back({kontrol, {}});
     imlec = new KlavyeImleci(this, std::move(hedefler));
     imlec->gecisSozu = [this](const QWidget *nereden, const QWidget *nereye) { return gecisiAnlat(nereden, nereye); };
+}
+
+void Tcetvelf::renklendirmeyiKur()
+{
+    QStringList adlar;
+    for (const Renklendirme r : renklendirmeler)
+        adlar << metin(renklendirmeAdi(r));
+    const QFont yazi = yaziTipi(msSansSerif, 11, true);
+    StaticText34 = adlandir(new CaptionBox(renklerSozu, Qt::white, yazi, palette().color(QPalette::WindowText),
+                                           Qt::AlignLeft, this),
+                            QStringLiteral("StaticText34"));
+    StaticText34->kenarVer(KenarTuru::Yok);
+    StaticText34->move(renklerYazisiYeri);
+    StaticText34->adjustSize();
+    StaticText34->tiklanmazkenRolVer(QAccessible::StaticText);
+
+    ComboBox1 = adlandir(new ChoiceButton(adlar, this), QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(secimAlani);
+    ComboBox1->setFont(yazi);
+    ComboBox1->setAccessibleName(renklerSozu.chopped(1));
+    ComboBox1->setToolTip(QStringLiteral("Renkler (Alt+R)"));
+    ComboBox1->setAccessibleDescription(ComboBox1->toolTip());
+    StaticText34->setBuddy(ComboBox1);
+    tiklaninca(ComboBox1, &ChoiceButton::secimDegisti, this, [this] { ComboBox1Change(ComboBox1->secili()); });
+
+    renklerAc = adlandir(new QAction(this), QStringLiteral("renklerAc"));
+    renklerAc->setShortcut(QKeySequence(Qt::ALT | Qt::Key_R));
+    connect(renklerAc, &QAction::triggered, this, [this] { ComboBox1->click(); });
+    addAction(renklerAc);
+    nedenAc = adlandir(new QAction(this), QStringLiteral("nedenAc"));
+    nedenAc->setShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
+    connect(nedenAc, &QAction::triggered, this, [this] {
+        if (ColourScale1->isVisible())
+            ColourScale1->click();
+    });
+    addAction(nedenAc);
+
+    ColourScale1 = adlandir(new ColourScale([](double t) { return QColor::fromRgb(olcekRengi(t)); }, this),
+                            QStringLiteral("ColourScale1"));
+    ColourScale1->setGeometry(olcekAlani);
+    ColourScale1->setAccessibleName(QStringLiteral("Renk ölçeği"));
+    ColourScale1->setToolTip(QStringLiteral("Neden böyle değişir? (Alt+N)"));
+    ColourScale1->hide();
+    tiklaninca(ColourScale1, &ColourScale::clicked, this, [this] { ColourScale1Click(); });
+}
+
+void Tcetvelf::ComboBox1Change(int secilen)
+{
+    renklendirmeSec(renklendirmeler[size_t(secilen)]);
+}
+
+void Tcetvelf::ColourScale1Click()
+{
+    egilimPenceresiniAc(this, gecerliRenklendirme);
+}
+
+void Tcetvelf::renklendirmeSec(Renklendirme r)
+{
+    gecerliRenklendirme = r;
+    ComboBox1->sec(int(r));
+    const bool hal = r == Renklendirme::Hal;
+    for (CaptionPanel *panel : halPanelleriDizisi)
+        panel->setVisible(hal);
+    ColourScale1->setVisible(!hal);
+
+    double enKucuk = 0;
+    double enBuyuk = 1;
+    const Uclar u = uclar(r);
+    if (u.enKucuk) {
+        enKucuk = egilimDegeri(r, u.enKucuk).deger;
+        enBuyuk = egilimDegeri(r, u.enBuyuk).deger;
+    }
+    for (const HucreKaydi &kayit : hucreler) {
+        CellButton *dugme = hucre(kayit.AtomNo);
+        if (hal) {
+            dugme->degerGoster({}, {}, {});
+        } else {
+            const EgilimDegeri d = egilimDegeri(r, kayit.AtomNo);
+            const double t = enBuyuk > enKucuk ? (d.deger - enKucuk) / (enBuyuk - enKucuk) : 0;
+            karoRenkleri[size_t(kayit.AtomNo - 1)] = d.sayiVar() ? QColor::fromRgb(olcekRengi(t)) : QColor();
+            dugme->degerGoster(metin(kisaDeger(r, d)),
+                               d.sayiVar() ? karoRenkleri[size_t(kayit.AtomNo - 1)] : QColor::fromRgb(bilinmeyenZemini),
+                               d.sayiVar() ? QColor() : QColor::fromRgb(bilinmeyenTarasi));
+        }
+        dugme->setAccessibleDescription(hucreninAciklamasi(kayit));
+    }
+    if (!hal)
+        olcegiGoster();
+    update();
+    // Heard on the control under the keyboard cursor, which stays where it is.
+    if (imlec) {
+        QWidget *hedef = imlec->hedef();
+        imlecGeldi(hedef, metin(uclarSozu(r)));
+        QMetaObject::invokeMethod(
+            this,
+            [this, hedef] {
+            if (!modalAltinda(this) && isActiveWindow() && imlec->hedef() == hedef)
+                odakBildir(hedef);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void Tcetvelf::olcegiGoster()
+{
+    const Renklendirme r = gecerliRenklendirme;
+    const Uclar u = uclar(r);
+    const auto ucYazisi = [r](int atomNo) {
+        if (!atomNo)
+            return QString();
+        QString s = metin(hucreler[size_t(atomNo - 1)].Sembol) + QLatin1Char(' ')
+            + metin(kisaDeger(r, egilimDegeri(r, atomNo)));
+        if (!birimYazisi(r).empty())
+            s += QLatin1Char(' ') + metin(birimYazisi(r));
+        return s;
+    };
+    const auto ucOkunusu = [r](int atomNo) {
+        return QLocale(QLocale::Turkish).toLower(metin(elementAdlari[size_t(atomNo - 1)].Ad)) + QLatin1Char(' ')
+            + metin(degerOkunusu(r, egilimDegeri(r, atomNo)));
+    };
+    ColourScale1->icerikVer({ucYazisi(u.enKucuk), ucYazisi(u.enBuyuk), metin(egilimCumlesi(r)),
+                             QColor::fromRgb(bilinmeyenZemini), QColor::fromRgb(bilinmeyenTarasi)});
+    QString aciklama = ColourScale1->toolTip() + QStringLiteral(". ") + metin(renklendirmeAdi(r));
+    if (u.enKucuk)
+        aciklama += QStringLiteral(": en küçük ") + ucOkunusu(u.enKucuk) + QStringLiteral(", en büyük ")
+            + ucOkunusu(u.enBuyuk);
+    aciklama += QStringLiteral(". ") + ColourScale1->icerik().egilim + QStringLiteral(". Taralı karo: değer yok");
+    ColourScale1->setAccessibleDescription(aciklama);
+}
+
+// The one place the two descriptions meet: the table's own in the states'
+// view, else the element's figure in the view, where it stands in its period
+// and its place in the table.
+QString Tcetvelf::hucreninAciklamasi(const HucreKaydi &kayit) const
+{
+    const Renklendirme r = gecerliRenklendirme;
+    if (r == Renklendirme::Hal)
+        return metin(hucreAciklamasi(kayit));
+    QString s = metin(kayit.Ipucu) + QStringLiteral(", ") + QLocale(QLocale::Turkish).toLower(metin(renklendirmeAdi(r)))
+        + QLatin1Char(' ') + metin(degerOkunusu(r, egilimDegeri(r, kayit.AtomNo)));
+    const std::string yer = siraYeri(r, kayit.AtomNo);
+    if (!yer.empty())
+        s += QStringLiteral(", ") + metin(yer);
+    return s + QStringLiteral(", ") + metin(hucreYeri(kayit));
 }
 
 const HucreKaydi *Tcetvelf::hucreninKaydi(const QWidget *kontrol) const
@@ -395,8 +555,16 @@ void Tcetvelf::paintEvent(QPaintEvent *event)
     for (const HucreKaydi &kayit : hucreler) {
         const QRect karo(hucreSol(kayit.Sutun) - hucreKenari, hucreUst(kayit.Satir) - hucreKenari, hucreAdimi,
                          hucreAdimi);
-        if (karo.intersects(alan))
+        if (!karo.intersects(alan))
+            continue;
+        if (gecerliRenklendirme == Renklendirme::Hal) {
             painter.fillRect(karo, QColor::fromRgb(halRengi(kayit.Hal)));
+        } else if (const QColor &renk = karoRenkleri[size_t(kayit.AtomNo - 1)]; renk.isValid()) {
+            painter.fillRect(karo, renk);
+        } else {
+            painter.fillRect(karo, QColor::fromRgb(bilinmeyenZemini));
+            painter.fillRect(karo, QBrush(QColor::fromRgb(bilinmeyenTarasi), Qt::BDiagPattern));
+        }
     }
 }
 

@@ -2,14 +2,18 @@
 #pragma once
 
 #include "data/adlar.h"
+#include "data/egilimler.h"
 #include "data/gruplar.h"
 
+#include <QColor>
 #include <QWidget>
 
 #include <array>
 
 class Bevel;
 class CellButton;
+class ChoiceButton;
+class ColourScale;
 class GifAnimator;
 class IlkYerlesim;
 class KlavyeImleci;
@@ -46,6 +50,19 @@ public:
     GifAnimator *RxGIFAnimator1;
     StatusStrip *StatusBar1;
 
+    // The choice of what the tiles show, in the empty part of row 3, and the
+    // legend of a view other than the states, in the state legend's place.
+    CaptionBox *StaticText34; // "Renkler:"
+    ChoiceButton *ComboBox1;
+    QAction *renklerAc; // opens ComboBox1's list
+    QAction *nedenAc;   // opens the explanation of the view, as a click on the legend does
+    ColourScale *ColourScale1;
+    Renklendirme renklendirme() const { return gecerliRenklendirme; }
+    // Colours the tiles by r; the keyboard cursor stays where it is.
+    void renklendirmeSec(Renklendirme r);
+    // What assistive technology says of a cell in the current view.
+    QString hucreninAciklamasi(const HucreKaydi &kayit) const;
+
     // The group header over column `sutun`, 1 to 18, and the label of period 1 to 7.
     CaptionBox *grupBasligi(int sutun) const { return grupBasliklariDizisi[size_t(sutun - 1)]; }
     CaptionBox *periyotEtiketi(int periyot) const { return periyotEtiketleri[size_t(periyot - 1)]; }
@@ -67,6 +84,8 @@ public:
     void StaticText11Click();
     void StaticText12Click();
     void RxGIFAnimator1Click();
+    void ComboBox1Change(int secilen);
+    void ColourScale1Click();
     // Run by the close button and by kapat: closes the window, ending the program.
     void kapatExecute();
 
@@ -85,6 +104,8 @@ private:
     void periyotlariKur();
     void lejantlariKur();
     void cizgileriKur();
+    void renklendirmeyiKur();
+    void olcegiGoster();
     void imleciKur();
     const HucreKaydi *hucreninKaydi(const QWidget *kontrol) const;
     QString gecisiAnlat(const QWidget *nereden, const QWidget *nereye) const;
@@ -92,7 +113,11 @@ private:
     std::array<CellButton *, elementSayisi> hucreDugmeleri{};
     std::array<CaptionBox *, grupAdlari.size()> grupBasliklariDizisi{};
     std::array<CaptionBox *, 7> periyotEtiketleri{};
+    std::array<CaptionPanel *, 4> halPanelleriDizisi{};
     IlkYerlesim *yerlesim;
+    Renklendirme gecerliRenklendirme = Renklendirme::Hal;
+    // Each tile's fill in a view other than the states; invalid: no figure.
+    std::array<QColor, elementSayisi> karoRenkleri{};
 };
 
 extern Tcetvelf *cetvelf;

@@ -5,7 +5,8 @@
 Layers point one way: app/ -> the windows -> the window base and the
 controls -> data/. The shared look (ui/gorunum) sits with the controls and
 uses none of them. A window includes another only along the way data flows:
-main window -> card -> class window, main window -> about window. data/ is
+main window -> card -> class window, main window -> about window, main
+window -> explanation window -> card (its picture). data/ is
 plain C++ and includes no Qt header.
 
 Run from anywhere; prints each broken rule and exits 1 when there is one.
@@ -18,11 +19,13 @@ import tempfile
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.M)
 
-WINDOWS = {"cetvelu", "sabitu", "grupu", "about"}
+WINDOWS = {"cetvelu", "sabitu", "grupu", "about", "egilimu"}
 # Which windows each window may include.
 WINDOW_FLOW = {
-    "cetvelu": {"sabitu", "grupu", "about"},
+    "cetvelu": {"sabitu", "grupu", "about", "egilimu"},
     "sabitu": {"grupu"},
+    # The explanation window takes its tool bar picture from the card.
+    "egilimu": {"sabitu"},
     "grupu": set(),
     "about": set(),
 }

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 
 #include <algorithm>
@@ -164,12 +165,53 @@ void CellButton::paintEvent(QPaintEvent *)
     QRect yaziAlani = rect();
     if (basili)
         yaziAlani.translate(1, 1);
+    if (!deger.isEmpty()) {
+        degerliCiz(painter, yaziAlani);
+        return;
+    }
     painter.setPen(renk);
     if (devicePixelRatio() == 1 && ikiSatirCiz(painter, yaziAlani))
         return;
     const QString satirlar = ust + QLatin1Char('\n') + alt;
     painter.setFont(sigenYaziTipi(font(), satirlar, size()));
     painter.drawText(yaziAlani, Qt::AlignCenter, satirlar);
+}
+
+void CellButton::degerGoster(const QString &yeniDeger, QColor zemin, QColor tarama)
+{
+    if (deger == yeniDeger && degerZemini == zemin && degerTarasi == tarama)
+        return;
+    deger = yeniDeger;
+    degerZemini = zemin;
+    degerTarasi = tarama;
+    update();
+}
+
+// The face inside the edge in the view's colour, then the two lines with an
+// outline of black or white, whichever stands further from the caption's
+// colour: the category colour keeps its meaning on a dark fill and a light one.
+void CellButton::degerliCiz(QPainter &painter, const QRect &alan)
+{
+    const QRect yuz = rect().adjusted(2, 2, -2, -2);
+    painter.fillRect(yuz, degerZemini);
+    if (degerTarasi.isValid())
+        painter.fillRect(yuz, QBrush(degerTarasi, Qt::BDiagPattern));
+    const QString satirlar = deger + QLatin1Char('\n') + alt;
+    const QFont yazi = sigenYaziTipi(font(), satirlar, size() - QSize(4, 4));
+    const QFontMetricsF olcu(yazi);
+    QPainterPath yol;
+    const qreal satirBoyu = olcu.height();
+    qreal taban = alan.y() + (alan.height() - 2 * satirBoyu) / 2 + olcu.ascent();
+    for (const QString &satir : {deger, alt}) {
+        yol.addText(alan.x() + (alan.width() - olcu.horizontalAdvance(satir)) / 2, taban, yazi, satir);
+        taban += satirBoyu;
+    }
+    const auto dogrusal = [](qreal c) { return std::pow(c, 2.2); };
+    const bool acikYazi =
+        0.2126 * dogrusal(renk.redF()) + 0.7152 * dogrusal(renk.greenF()) + 0.0722 * dogrusal(renk.blueF()) > 0.18;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.strokePath(yol, QPen(acikYazi ? Qt::black : Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(yol, renk);
 }
 
 void CellButton::changeEvent(QEvent *event)

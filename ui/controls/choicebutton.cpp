@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/controls/choicebutton.h"
+
+#include "ui/controls/erisim.h"
+#include "ui/controls/modalengeli.h"
+
+#include <QAccessibleWidget>
+#include <QActionGroup>
+#include <QMenu>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+namespace {
+
+class SecimErisimi : public QAccessibleWidget {
+public:
+    SecimErisimi(QWidget *w, QAccessible::Role rol)
+        : QAccessibleWidget(w, rol)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        auto *secim = static_cast<ChoiceButton *>(widget());
+        if (t == QAccessible::Value)
+            return secim->seciliMetin();
+        if (t == QAccessible::Description)
+            return imlecSozuyle(secim, secim->accessibleDescription());
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State durum = QAccessibleWidget::state();
+        durum.expandable = true;
+        imlecDurumunuEkle(durum, widget());
+        return durum;
+    }
+
+    QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
+
+    void doAction(const QString &ad) override
+    {
+        if (ad != pressAction() && ad != showMenuAction())
+            return;
+        // Answers at once; the list opens afterwards.
+        QMetaObject::invokeMethod(
+            widget(), [w = widget()] { static_cast<ChoiceButton *>(w)->click(); }, Qt::QueuedConnection);
+    }
+};
+
+} // namespace
+
+ChoiceButton::ChoiceButton(const QStringList &secenekler, QWidget *parent)
+    : QAbstractButton(parent)
+    , liste(secenekler)
+{
+    erisimTanit<ChoiceButton, SecimErisimi, QAccessible::ComboBox>();
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    tiklaninca(this, &QAbstractButton::clicked, this, [this] { listeyiAc(); });
+}
+
+void ChoiceButton::sec(int i)
+{
+    if (i < 0 || i >= liste.size() || i == gecerli)
+        return;
+    gecerli = i;
+    update();
+    QAccessibleValueChangeEvent olay(this, seciliMetin());
+    QAccessible::updateAccessibility(&olay);
+    emit secimDegisti(i);
+}
+
+void ChoiceButton::listeyiAc()
+{
+    QMenu menu(this);
+    menu.setFont(font());
+    auto *grup = new QActionGroup(&menu);
+    for (int i = 0; i < liste.size(); ++i) {
+        QAction *eylem = menu.addAction(liste[i]);
+        eylem->setCheckable(true);
+        eylem->setChecked(i == gecerli);
+        eylem->setData(i);
+        grup->addAction(eylem);
+    }
+    menu.setActiveAction(menu.actions().value(gecerli));
+    menu.setMinimumWidth(width());
+    if (QAction *secilen = menu.exec(mapToGlobal(QPoint(0, height()))))
+        sec(secilen->data().toInt());
+}
+
+QSize ChoiceButton::sizeHint() const
+{
+    return {160, 22};
+}
+
+void ChoiceButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox secenek;
+    secenek.initFrom(this);
+    secenek.currentText = seciliMetin();
+    secenek.editable = false;
+    if (isDown())
+        secenek.state |= QStyle::State_Sunken;
+    painter.drawComplexControl(QStyle::CC_ComboBox, secenek);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, secenek);
+}
