@@ -68,13 +68,37 @@ class TrendsHeard(unittest.TestCase):
         self.type("11")
         self.hear("11 Na düğme.")
         self.press("alt+r")
-        self.hear(lambda s: s.startswith("Atom yarıçapı") or s.startswith("Hal"))
+        self.hear("Hal işaretli.")  # the list opens on the current view
         self.press("Down", "Return")
-        self.hear("Atom yarıçapı: en küçük helyum, en büyük fransiyum", timeout=10)
-        self.hear(lambda s: s.startswith("Sodyum, atom yarıçapı 166 pikometre, üçüncü periyodun en büyüğü"))
+        # Back on its cell, the cursor says the view's range before the cell's new description.
+        self.hear("11 Na düğme.", timeout=10)
+        self.hear(lambda s: s.startswith("Atom yarıçapı: en küçük helyum, en büyük fransiyum. "
+                                         "Sodyum, atom yarıçapı 166 pikometre, üçüncü periyodun en büyüğü"))
         self.press("Right")
         self.hear("12 Mg düğme.")
         self.hear(lambda s: s.startswith("Magnezyum, atom yarıçapı 141 pikometre, üçüncü periyotta büyüklükte ikinci"))
+
+    def test_the_choice_is_a_cursor_target_and_the_legend_opens_the_explanation(self):
+        self.type("22")
+        self.hear("22 Ti düğme.")
+        self.press("Up")
+        self.hear("Renkler: çoklu kutu.")
+        self.hear("Hal.")
+        self.hear("Renkler (Alt+R)")
+        self.press("Return")
+        self.hear("Hal işaretli.")
+        self.press("Down")
+        self.hear(lambda s: s.startswith("Atom yarıçapı"))
+        self.press("Down")
+        self.hear(lambda s: s.startswith("İyonlaşma enerjisi"))
+        self.press("Return")
+        self.hear("Renkler: çoklu kutu.", timeout=10)
+        self.hear("İyonlaşma enerjisi.")
+        self.hear("İyonlaşma enerjisi: en küçük sezyum, en büyük helyum. Renkler (Alt+R)")
+        self.press("alt+n")
+        self.hear(TITLE + " iletişim kutusu İyonlaşma enerjisi.", timeout=10)
+        self.hear("Açıklama salt okunur metin.")
+        self.hear(lambda s: s.startswith("Birinci iyonlaşma enerjisi, gaz hâlindeki bir atomdan"))
 
 
 if __name__ == "__main__":

@@ -12,12 +12,16 @@
 
 namespace {
 
-class SecimErisimi : public QAccessibleWidget {
+// The current choice is also the combo box's text, which a screen reader
+// reads as its value.
+class SecimErisimi : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     SecimErisimi(QWidget *w, QAccessible::Role rol)
         : QAccessibleWidget(w, rol)
     {
     }
+
+    QString metni() const { return static_cast<ChoiceButton *>(widget())->seciliMetin(); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -35,6 +39,33 @@ public:
         durum.expandable = true;
         imlecDurumunuEkle(durum, widget());
         return durum;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType tur) override
+    {
+        if (tur == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(tur);
+    }
+
+    // QAccessibleTextInterface: the current choice, read-only, nothing selected.
+    QString text(int bas, int son) const override { return metni().mid(bas, son - bas); }
+    int characterCount() const override { return int(metni().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    void selection(int, int *bas, int *son) const override { *bas = *son = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int *bas, int *son) const override
+    {
+        *bas = 0;
+        *son = characterCount();
+        return {};
     }
 
     QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
