@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QStaticText>
 
 #include <optional>
 
@@ -60,6 +61,14 @@ private:
     QString deger;
     QColor degerZemini;
     QColor degerTarasi;
+    // The two lines of a figure's look, laid out on its first paint.
+    struct DegerDizisi {
+        QFont yazi;
+        QStaticText satirlar[2];
+        qreal genislikler[2] = {};
+        qreal satirBoyu = 0;
+    };
+    std::optional<DegerDizisi> degerDizisi;
     // Laid out on the first paint that needs it and again after a change of font.
     std::optional<Dizilis> dizi;
 };
