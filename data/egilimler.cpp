@@ -46,7 +46,7 @@ constexpr Ozellik ozellikler[] = {
     {"Elektron ilgisi",
      "kJ/mol",
      "kilojul bölü mol",
-     "Periyotta soldan sağa genelde artar →; grupta yukarıdan aşağı genelde azalır ↓",
+     "Periyotta soldan sağa artar →; grupta yukarıdan aşağı azalır ↓",
      "CRC Handbook of Chemistry and Physics, 97. baskı, 2016",
      {+1, -1}},
     {"Erime noktası",

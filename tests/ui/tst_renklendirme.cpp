@@ -65,6 +65,8 @@ private slots:
     void imlecYerindeKalir();
     void secimErisimi();
     void lejant();
+    void yazilarSigar_data();
+    void yazilarSigar();
     void aciklamaPenceresi();
     void modalAltindaSecilmez();
 
@@ -183,6 +185,9 @@ void TestRenklendirme::secimErisimi()
     QVERIFY(arayuz->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     cetvelf->renklendirmeSec(Renklendirme::Elektronegatiflik);
     QCOMPARE(arayuz->text(QAccessible::Value), QStringLiteral("Elektronegatiflik"));
+    QAccessibleTextInterface *yazi = arayuz->textInterface();
+    QVERIFY(yazi);
+    QCOMPARE(yazi->text(0, yazi->characterCount()), QStringLiteral("Elektronegatiflik"));
     // The cursor's control, wherever it is, is heard with the view's range first.
     QVERIFY(QAccessible::queryAccessibleInterface(cetvelf->imlec->hedef())
                 ->text(QAccessible::Description)
@@ -209,6 +214,31 @@ void TestRenklendirme::lejant()
         alan.translate(cetvelf->ColourScale1->pos());
         QVERIFY(renkSayisi(ekran, alan, Qt::black) > 0);
     }
+}
+
+void TestRenklendirme::yazilarSigar_data()
+{
+    QTest::addColumn<Renklendirme>("r");
+    for (const Renklendirme r : renklendirmeler)
+        if (r != Renklendirme::Hal)
+            QTest::newRow(std::string(renklendirmeAdi(r)).c_str()) << r;
+}
+
+// Each view's name fits the choice, and the legend's texts their places, in
+// the 11-pixel face they are drawn in, without shrinking.
+void TestRenklendirme::yazilarSigar()
+{
+    QFETCH(Renklendirme, r);
+    cetvelf->renklendirmeSec(r);
+    const ColourScale &olcek = *cetvelf->ColourScale1;
+    const QFontMetrics duz(yaziTipi(msSansSerif, 11));
+    const QFontMetrics kalin(yaziTipi(msSansSerif, 11, true));
+    QVERIFY2(kalin.horizontalAdvance(metin(renklendirmeAdi(r))) <= cetvelf->ComboBox1->width() - 24,
+             "the view's name fits beside the list's arrow");
+    QVERIFY(kalin.horizontalAdvance(olcek.icerik().enKucuk) <= olcek.enKucukAlani().width());
+    QVERIFY(kalin.horizontalAdvance(olcek.icerik().enBuyuk) <= olcek.enBuyukAlani().width());
+    QVERIFY2(duz.horizontalAdvance(olcek.icerik().egilim) <= olcek.egilimAlani().width(),
+             qPrintable(olcek.icerik().egilim));
 }
 
 // A click on the scale, Alt+N and the scale's Press action each open the
