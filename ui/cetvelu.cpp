@@ -136,6 +136,13 @@ constexpr QRect secimAlani(194, 157, 137, 22);
 constexpr QRect olcekAlani(141, 107, 386, 46);
 const QString renklerSozu = QStringLiteral("Renkler:");
 
+// A figure as its tile shows it: an estimate marked "≈" (the legend says so).
+QString karoYazisi(Renklendirme r, const EgilimDegeri &d)
+{
+    const QString yazi = metin(kisaDeger(r, d));
+    return d.durum == DegerDurumu::Tahmini ? ColourScale::tahminiIsareti + yazi : yazi;
+}
+
 // The description of a group header without a class.
 const QString acmayanBaslikSozu = QStringLiteral("Bu başlık bir pencere açmaz");
 
@@ -402,7 +409,7 @@ void Tcetvelf::renklendirmeSec(Renklendirme r)
             const EgilimDegeri d = egilimDegeri(r, kayit.AtomNo);
             const double t = enBuyuk > enKucuk ? (d.deger - enKucuk) / (enBuyuk - enKucuk) : 0;
             karoRenkleri[size_t(kayit.AtomNo - 1)] = d.sayiVar() ? QColor::fromRgb(olcekRengi(t)) : QColor();
-            dugme->degerGoster(metin(kisaDeger(r, d)),
+            dugme->degerGoster(karoYazisi(r, d),
                                d.sayiVar() ? karoRenkleri[size_t(kayit.AtomNo - 1)] : QColor::fromRgb(bilinmeyenZemini),
                                d.sayiVar() ? QColor() : QColor::fromRgb(bilinmeyenTarasi));
         }
@@ -448,7 +455,8 @@ void Tcetvelf::olcegiGoster()
     if (u.enKucuk)
         aciklama += QStringLiteral(": en küçük ") + ucOkunusu(u.enKucuk) + QStringLiteral(", en büyük ")
             + ucOkunusu(u.enBuyuk);
-    aciklama += QStringLiteral(". ") + ColourScale1->icerik().egilim + QStringLiteral(". Taralı karo: değer yok");
+    aciklama += QStringLiteral(". ") + ColourScale1->icerik().egilim
+        + QStringLiteral(". Taralı karo: değer yok; yaklaşık işaretli değer: tahmini");
     ColourScale1->setAccessibleDescription(aciklama);
 }
 

@@ -155,6 +155,9 @@ void TestRenklendirme::hucreDegeriVeAciklamasi()
                  + metin(hucreYeri(sodyum)));
     QCOMPARE(cetvelf->hucre(11)->accessibleName(), QStringLiteral("11 Na"));
     cetvelf->renklendirmeSec(Renklendirme::ElektronIlgisi);
+    QCOMPARE(cetvelf->hucre(85)->degerSatiri(), QStringLiteral("≈270")); // astatine's is calculated
+    QVERIFY(cetvelf->hucre(85)->accessibleDescription().startsWith(
+        QStringLiteral("Astatin, elektron ilgisi 270 kilojul bölü mol (tahmini), ")));
     QVERIFY(cetvelf->hucre(7)->accessibleDescription().startsWith(
         QStringLiteral("Azot, elektron ilgisi kararlı anyon oluşturmaz, ")));
     cetvelf->renklendirmeSec(Renklendirme::Hal);
@@ -237,6 +240,8 @@ void TestRenklendirme::yazilarSigar()
              "the view's name fits beside the list's arrow");
     QVERIFY(kalin.horizontalAdvance(olcek.icerik().enKucuk) <= olcek.enKucukAlani().width());
     QVERIFY(kalin.horizontalAdvance(olcek.icerik().enBuyuk) <= olcek.enBuyukAlani().width());
+    QVERIFY(duz.horizontalAdvance(ColourScale::degerYokSozu) <= olcek.degerYokAlani().width());
+    QVERIFY(duz.horizontalAdvance(ColourScale::tahminiSozu) <= olcek.tahminiAlani().width());
     QVERIFY2(duz.horizontalAdvance(olcek.icerik().egilim) <= olcek.egilimAlani().width(),
              qPrintable(olcek.icerik().egilim));
 }

@@ -51,7 +51,12 @@ QRect ColourScale::egilimAlani() const
 
 QRect ColourScale::degerYokAlani() const
 {
-    return {tarananKare + 4, 2 * satirBoyu + 4, width() / 2, satirBoyu};
+    return {tarananKare + 4, 2 * satirBoyu + 4, 66, satirBoyu};
+}
+
+QRect ColourScale::tahminiAlani() const
+{
+    return {tarananKare + 4 + 70, 2 * satirBoyu + 4, 80, satirBoyu};
 }
 
 QRect ColourScale::nedenAlani() const
@@ -81,6 +86,7 @@ void ColourScale::paintEvent(QPaintEvent *)
     painter.fillRect(kare, yazilar.bilinmeyenZemini);
     painter.fillRect(kare, QBrush(yazilar.bilinmeyenTarasi, Qt::BDiagPattern));
     yaz(degerYokAlani(), Qt::AlignLeft, degerYokSozu, font());
+    yaz(tahminiAlani(), Qt::AlignLeft, tahminiSozu, font());
 
     QFont altiCizili = kalin;
     altiCizili.setUnderline(true);

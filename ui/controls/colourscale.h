@@ -30,6 +30,9 @@ public:
 
     static inline const QString nedenSozu = QStringLiteral("Neden?");
     static inline const QString degerYokSozu = QStringLiteral("Değer yok");
+    // Marks an estimated figure on a tile; the legend explains it.
+    static inline const QString tahminiIsareti = QStringLiteral("≈");
+    static inline const QString tahminiSozu = QStringLiteral("≈ tahmini");
 
     // Where each part is drawn, in the control's coordinates.
     QRect cubukAlani() const;
@@ -37,6 +40,7 @@ public:
     QRect enBuyukAlani() const;
     QRect egilimAlani() const;
     QRect degerYokAlani() const;
+    QRect tahminiAlani() const;
     QRect nedenAlani() const;
 
 protected:
