@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/cetvelu.h"
 
+#include "data/halvezaman.h"
 #include "surum.h"
 #include "ui/about.h"
 #include "ui/controls/bevel.h"
@@ -25,8 +26,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QInputDialog>
 #include <QLocale>
 #include <QPainter>
+#include <QSignalBlocker>
 
 Tcetvelf *cetvelf = nullptr;
 
@@ -136,6 +139,52 @@ constexpr QRect secimAlani(194, 157, 137, 22);
 constexpr QRect olcekAlani(141, 107, 386, 46);
 const QString renklerSozu = QStringLiteral("Renkler:");
 
+// The temperature of the states' view, in row 3 beside the view choice,
+// columns 8 to 11. It is no target of the keyboard cursor, which crosses
+// these columns between the cells and their headers; Alt+S opens it.
+constexpr QPoint sicaklikYazisiYeri(338, 161);
+constexpr QRect sicaklikAlani(394, 157, 93, 22);
+const QString sicaklikSozu = QStringLiteral("Sıcaklık:");
+struct SicaklikNoktasi {
+    int celsius;
+    const char *ad; // what a teacher calls it; may be empty
+};
+constexpr SicaklikNoktasi sicaklikNoktalari[] = {
+    {-200, ""},
+    {0, "suyun donma noktası"},
+    {25, "oda sıcaklığı"},
+    {37, "vücut sıcaklığı"},
+    {100, "suyun kaynama noktası"},
+    {1000, ""},
+    {3000, ""},
+};
+const QString baskaSicaklikSozu = QStringLiteral("Başka bir sıcaklık…");
+const QString bilinmiyorSozu = QStringLiteral("Bilinmiyor");
+// From absolute zero to above the highest boiling point of the cards.
+constexpr int enDusukSicaklik = -273;
+constexpr int enYuksekSicaklik = 6000;
+
+QString sicaklikYazisi(int celsius)
+{
+    return QStringLiteral("%1 °C").arg(celsius);
+}
+
+QString sicaklikOkunusu(int celsius)
+{
+    return QStringLiteral("%1 santigrat derece").arg(celsius);
+}
+
+QString halSozcugu(SicaklikHali h)
+{
+    switch (h) {
+    case SicaklikHali::Kati: return metin(halAdi(Hal::Kati)).toLower();
+    case SicaklikHali::Sivi: return metin(halAdi(Hal::Sivi)).toLower();
+    case SicaklikHali::Gaz: return metin(halAdi(Hal::Gaz)).toLower();
+    case SicaklikHali::Bilinmiyor: break;
+    }
+    return QStringLiteral("hâli bilinmiyor");
+}
+
 // A figure as its tile shows it: an estimate marked "≈" (the legend says so).
 QString karoYazisi(Renklendirme r, const EgilimDegeri &d)
 {
@@ -169,6 +218,7 @@ Tcetvelf::Tcetvelf(QWidget *parent)
     hucreleriKur();
     cerceveyiKur();
     renklendirmeyiKur();
+    sicaklikKur();
     imleciKur();
 }
 
@@ -375,6 +425,153 @@ void Tcetvelf::renklendirmeyiKur()
     tiklaninca(ColourScale1, &ColourScale::clicked, this, [this] { ColourScale1Click(); });
 }
 
+void Tcetvelf::sicaklikKur()
+{
+    QStringList adlar;
+    for (const SicaklikNoktasi &n : sicaklikNoktalari)
+        adlar << (*n.ad ? sicaklikYazisi(n.celsius) + QStringLiteral(", ") + metin(n.ad) : sicaklikYazisi(n.celsius));
+    adlar << baskaSicaklikSozu;
+    const QFont yazi = yaziTipi(msSansSerif, 11, true);
+    StaticText35 = adlandir(new CaptionBox(sicaklikSozu, Qt::white, yazi, palette().color(QPalette::WindowText),
+                                           Qt::AlignLeft, this),
+                            QStringLiteral("StaticText35"));
+    StaticText35->kenarVer(KenarTuru::Yok);
+    StaticText35->move(sicaklikYazisiYeri);
+    StaticText35->adjustSize();
+    StaticText35->tiklanmazkenRolVer(QAccessible::StaticText);
+
+    ComboBox2 = adlandir(new ChoiceButton(adlar, this), QStringLiteral("ComboBox2"));
+    ComboBox2->setGeometry(sicaklikAlani);
+    ComboBox2->setFont(yazi);
+    ComboBox2->setAccessibleName(sicaklikSozu.chopped(1));
+    ComboBox2->setToolTip(QStringLiteral("Sıcaklık (Alt+S)"));
+    ComboBox2->setAccessibleDescription(ComboBox2->toolTip());
+    ComboBox2->sec(2); // oda sıcaklığı
+    ComboBox2->metinGoster(sicaklikYazisi(odaSicakligi));
+    StaticText35->setBuddy(ComboBox2);
+    tiklaninca(ComboBox2, &ChoiceButton::secimDegisti, this, [this] { ComboBox2Change(ComboBox2->secili()); });
+
+    auto *sicaklikAc = adlandir(new QAction(this), QStringLiteral("sicaklikAc"));
+    sicaklikAc->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
+    connect(sicaklikAc, &QAction::triggered, this, [this] {
+        if (ComboBox2->isEnabled())
+            ComboBox2->click();
+    });
+    addAction(sicaklikAc);
+}
+
+// A named point, or a temperature of one's own asked for in a small window.
+void Tcetvelf::ComboBox2Change(int secilen)
+{
+    if (secilen < int(std::size(sicaklikNoktalari))) {
+        sicaklikSec(sicaklikNoktalari[size_t(secilen)].celsius);
+        return;
+    }
+    bool tamam = false;
+    const int c = QInputDialog::getInt(this, sicaklikSozu.chopped(1), QStringLiteral("Sıcaklık (°C):"), gecerliSicaklik,
+                                       enDusukSicaklik, enYuksekSicaklik, 1, &tamam);
+    if (tamam)
+        sicaklikSec(c);
+    else
+        ComboBox2->metinGoster(sicaklikYazisi(gecerliSicaklik));
+}
+
+void Tcetvelf::sicaklikSec(int celsius)
+{
+    celsius = std::clamp(celsius, enDusukSicaklik, enYuksekSicaklik);
+    const int onceki = gecerliSicaklik;
+    gecerliSicaklik = celsius;
+    // The list marks the named point, or "Başka bir sıcaklık…" for any other.
+    int isaretli = int(std::size(sicaklikNoktalari));
+    for (size_t i = 0; i < std::size(sicaklikNoktalari); ++i)
+        if (sicaklikNoktalari[i].celsius == celsius)
+            isaretli = int(i);
+    {
+        const QSignalBlocker sessiz(ComboBox2);
+        ComboBox2->sec(isaretli);
+    }
+    ComboBox2->metinGoster(sicaklikYazisi(celsius));
+    halLejantiniYaz();
+    if (gecerliRenklendirme != Renklendirme::Hal)
+        return;
+    for (const HucreKaydi &kayit : hucreler)
+        hucre(kayit.AtomNo)->setAccessibleDescription(hucreninAciklamasi(kayit));
+    update();
+    if (imlec && onceki != celsius) {
+        QWidget *hedef = imlec->hedef();
+        imlecGeldi(hedef, halDegisimiSozu(onceki));
+        QMetaObject::invokeMethod(
+            this,
+            [this, hedef] {
+            if (!modalAltinda(this) && isActiveWindow() && imlec->hedef() == hedef)
+                odakBildir(hedef);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+// What the ear gets of a change of temperature: the new one and the elements
+// that changed state, by their new state ("30 santigrat derece: galyum ve
+// sezyum sıvı").
+QString Tcetvelf::halDegisimiSozu(int onceki) const
+{
+    constexpr int enCokAd = 8; // beyond that, a count
+    QStringList parcalar;
+    for (const SicaklikHali h : {SicaklikHali::Kati, SicaklikHali::Sivi, SicaklikHali::Gaz}) {
+        QStringList adlar;
+        for (int n = 1; n <= elementSayisi; ++n)
+            if (sicakliktakiHal(n, gecerliSicaklik) == h && sicakliktakiHal(n, onceki) != h)
+                adlar << QLocale(QLocale::Turkish).toLower(metin(elementAdlari[size_t(n - 1)].Ad));
+        if (adlar.isEmpty())
+            continue;
+        QString kimler;
+        if (adlar.size() > enCokAd)
+            kimler = QStringLiteral("%1 element").arg(adlar.size());
+        else if (adlar.size() == 1)
+            kimler = adlar.front();
+        else
+            kimler = QStringList(adlar.begin(), adlar.end() - 1).join(QStringLiteral(", ")) + QStringLiteral(" ve ")
+                + adlar.back();
+        parcalar << kimler + QLatin1Char(' ') + halSozcugu(h);
+    }
+    if (parcalar.isEmpty())
+        parcalar << QStringLiteral("hâl değiştiren element yok");
+    return sicaklikOkunusu(gecerliSicaklik) + QStringLiteral(": ") + parcalar.join(QStringLiteral("; "));
+}
+
+// The state panels: at room temperature the table's own words; at another
+// each with its count, the fourth counting the elements of unknown state.
+void Tcetvelf::halLejantiniYaz()
+{
+    const bool oda = gecerliSicaklik == odaSicakligi;
+    const HalSayilari say = halSayilari(gecerliSicaklik);
+    const int sayilar[] = {say.kati, say.sivi, say.gaz, say.bilinmiyor};
+    for (size_t i = 0; i < halPanelleriDizisi.size(); ++i) {
+        CaptionPanel *panel = halPanelleriDizisi[i];
+        const QString yazi = metin(halPanelleri[i].yazi);
+        const QString ad = i == 3 ? bilinmiyorSozu : metin(halAdi(halPanelleri[i].hal));
+        panel->setText(oda ? yazi
+                           : (i == 3 ? QStringLiteral("?") : yazi) + QLatin1Char(' ') + QString::number(sayilar[i]));
+        panel->setToolTip(oda ? metin(halAdi(halPanelleri[i].hal))
+                              : ad + QStringLiteral(": ") + QString::number(sayilar[i]) + QStringLiteral(" element"));
+    }
+}
+
+// A tile of the states' view: the table's own colour at room temperature,
+// else the state at the chosen temperature, an unknown one in the "YAPAY" fill.
+QColor Tcetvelf::halKaroRengi(const HucreKaydi &kayit) const
+{
+    if (gecerliSicaklik == odaSicakligi)
+        return QColor::fromRgb(halRengi(kayit.Hal));
+    switch (sicakliktakiHal(kayit.AtomNo, gecerliSicaklik)) {
+    case SicaklikHali::Kati: return QColor::fromRgb(halRengi(Hal::Kati));
+    case SicaklikHali::Sivi: return QColor::fromRgb(halRengi(Hal::Sivi));
+    case SicaklikHali::Gaz: return QColor::fromRgb(halRengi(Hal::Gaz));
+    case SicaklikHali::Bilinmiyor: break;
+    }
+    return QColor::fromRgb(halRengi(Hal::Yapay));
+}
+
 void Tcetvelf::ComboBox1Change(int secilen)
 {
     renklendirmeSec(renklendirmeler[size_t(secilen)]);
@@ -392,6 +589,7 @@ void Tcetvelf::renklendirmeSec(Renklendirme r)
     const bool hal = r == Renklendirme::Hal;
     for (CaptionPanel *panel : halPanelleriDizisi)
         panel->setVisible(hal);
+    ComboBox2->setEnabled(hal); // the temperature is the states' own
     ColourScale1->setVisible(!hal);
 
     double enKucuk = 0;
@@ -466,8 +664,13 @@ void Tcetvelf::olcegiGoster()
 QString Tcetvelf::hucreninAciklamasi(const HucreKaydi &kayit) const
 {
     const Renklendirme r = gecerliRenklendirme;
-    if (r == Renklendirme::Hal)
+    if (r == Renklendirme::Hal && gecerliSicaklik == odaSicakligi)
         return metin(hucreAciklamasi(kayit));
+    if (r == Renklendirme::Hal)
+        return metin(kayit.Ipucu) + QStringLiteral(", ") + metin(kategoriAdi(kayit.Kategori)) + QStringLiteral(", ")
+            + sicaklikOkunusu(gecerliSicaklik) + QStringLiteral("de ")
+            + halSozcugu(sicakliktakiHal(kayit.AtomNo, gecerliSicaklik)) + QStringLiteral(", ")
+            + metin(hucreYeri(kayit));
     QString s = metin(kayit.Ipucu) + QStringLiteral(", ") + QLocale(QLocale::Turkish).toLower(metin(renklendirmeAdi(r)))
         + QLatin1Char(' ') + metin(degerOkunusu(r, egilimDegeri(r, kayit.AtomNo)));
     const std::string yer = siraYeri(r, kayit.AtomNo);
@@ -566,7 +769,7 @@ void Tcetvelf::paintEvent(QPaintEvent *event)
         if (!karo.intersects(alan))
             continue;
         if (gecerliRenklendirme == Renklendirme::Hal) {
-            painter.fillRect(karo, QColor::fromRgb(halRengi(kayit.Hal)));
+            painter.fillRect(karo, halKaroRengi(kayit));
         } else if (const QColor &renk = karoRenkleri[size_t(kayit.AtomNo - 1)]; renk.isValid()) {
             painter.fillRect(karo, renk);
         } else {

@@ -57,6 +57,13 @@ public:
     QAction *renklerAc; // opens ComboBox1's list
     QAction *nedenAc;   // opens the explanation of the view, as a click on the legend does
     ColourScale *ColourScale1;
+    // The temperature of the states' view, at 1 atm: at 25 °C the table's own
+    // states, at any other the states of the cards' melting and boiling points.
+    CaptionBox *StaticText35; // "Sıcaklık:"
+    ChoiceButton *ComboBox2;
+    int sicaklik() const { return gecerliSicaklik; }
+    void sicaklikSec(int celsius);
+    static constexpr int odaSicakligi = 25;
     Renklendirme renklendirme() const { return gecerliRenklendirme; }
     // Colours the tiles by r; the keyboard cursor stays where it is.
     void renklendirmeSec(Renklendirme r);
@@ -85,6 +92,7 @@ public:
     void StaticText12Click();
     void RxGIFAnimator1Click();
     void ComboBox1Change(int secilen);
+    void ComboBox2Change(int secilen);
     void ColourScale1Click();
     // Run by the close button and by kapat: closes the window, ending the program.
     void kapatExecute();
@@ -106,6 +114,10 @@ private:
     void cizgileriKur();
     void renklendirmeyiKur();
     void olcegiGoster();
+    void sicaklikKur();
+    QString halDegisimiSozu(int onceki) const;
+    QColor halKaroRengi(const HucreKaydi &kayit) const;
+    void halLejantiniYaz();
     void imleciKur();
     const HucreKaydi *hucreninKaydi(const QWidget *kontrol) const;
     QString gecisiAnlat(const QWidget *nereden, const QWidget *nereye) const;
@@ -116,6 +128,7 @@ private:
     std::array<CaptionPanel *, 4> halPanelleriDizisi{};
     IlkYerlesim *yerlesim;
     Renklendirme gecerliRenklendirme = Renklendirme::Hal;
+    int gecerliSicaklik = odaSicakligi;
     // Each tile's fill in a view other than the states; invalid: no figure.
     std::array<QColor, elementSayisi> karoRenkleri{};
 };

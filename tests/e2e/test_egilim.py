@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The table coloured by a trend, heard through the Orca screen reader: the
 view choice says the new view with its range, and a cell its figure and where
-it stands in its period, so that walking along a period the trend is heard."""
+it stands in its period, so that walking along a period the trend is heard;
+a change of temperature says which elements changed state."""
 
 import os
 import sys
@@ -99,6 +100,18 @@ class TrendsHeard(unittest.TestCase):
         self.hear(TITLE + " iletişim kutusu İyonlaşma enerjisi.", timeout=10)
         self.hear("Açıklama salt okunur metin.")
         self.hear(lambda s: s.startswith("Birinci iyonlaşma enerjisi, gaz hâlindeki bir atomdan"))
+
+    def test_a_change_of_temperature_says_which_elements_changed_state(self):
+        self.type("31")
+        self.hear("31 Ga düğme.")
+        self.press("alt+s")
+        self.hear("25 °C, oda sıcaklığı işaretli.")
+        self.press("Down")
+        self.hear(lambda s: s.startswith("37 °C, vücut sıcaklığı"))
+        self.press("Return")
+        self.hear("31 Ga düğme.", timeout=10)
+        self.hear(lambda s: s.startswith("37 santigrat derece: galyum") and "sezyum" in s
+                  and "sıvı. Galyum, Metal, 37 santigrat derecede sıvı, " in s)
 
 
 if __name__ == "__main__":

@@ -92,11 +92,22 @@ ChoiceButton::ChoiceButton(const QStringList &secenekler, QWidget *parent)
     tiklaninca(this, &QAbstractButton::clicked, this, [this] { listeyiAc(); });
 }
 
+void ChoiceButton::metinGoster(const QString &metin)
+{
+    if (metin == seciliMetin())
+        return;
+    kendiMetni = metin;
+    update();
+    QAccessibleValueChangeEvent olay(this, seciliMetin());
+    QAccessible::updateAccessibility(&olay);
+}
+
 void ChoiceButton::sec(int i)
 {
-    if (i < 0 || i >= liste.size() || i == gecerli)
+    if (i < 0 || i >= liste.size() || (i == gecerli && kendiMetni.isEmpty()))
         return;
     gecerli = i;
+    kendiMetni.clear();
     update();
     QAccessibleValueChangeEvent olay(this, seciliMetin());
     QAccessible::updateAccessibility(&olay);
@@ -117,8 +128,16 @@ void ChoiceButton::listeyiAc()
     }
     menu.setActiveAction(menu.actions().value(gecerli));
     menu.setMinimumWidth(width());
-    if (QAction *secilen = menu.exec(mapToGlobal(QPoint(0, height()))))
-        sec(secilen->data().toInt());
+    QAction *secilen = menu.exec(mapToGlobal(QPoint(0, height())));
+    if (!secilen)
+        return;
+    // Chosen from the list, even the current item counts: it may stand for an
+    // action, such as asking for a value of one's own.
+    const int i = secilen->data().toInt();
+    if (i == gecerli)
+        emit secimDegisti(i);
+    else
+        sec(i);
 }
 
 QSize ChoiceButton::sizeHint() const

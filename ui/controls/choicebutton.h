@@ -6,7 +6,8 @@
 
 // A drop-down list of choices drawn as the platform draws a combo box. A
 // click (mouse, keyboard cursor, assistive technology) opens the list under
-// it; choosing an item makes it the current one and reports secimDegisti.
+// it; choosing an item makes it the current one and reports secimDegisti,
+// also when it was the current one already.
 // Assistive technology sees a combo box: its accessible name, the current
 // choice as its value, and a Press action that opens the list.
 class ChoiceButton : public QAbstractButton {
@@ -16,7 +17,12 @@ public:
     ChoiceButton(const QStringList &secenekler, QWidget *parent = nullptr);
 
     int secili() const { return gecerli; }
-    QString seciliMetin() const { return liste.value(gecerli); }
+    // The current choice's text, or the text given by metinGoster.
+    QString seciliMetin() const { return kendiMetni.isEmpty() ? liste.value(gecerli) : kendiMetni; }
+    // Shows `metin` as the current value in place of the current item's text,
+    // for a value the list does not hold (the next sec() replaces it); the
+    // list still marks the current item.
+    void metinGoster(const QString &metin);
     const QStringList &secenekler() const { return liste; }
     // Makes choice i current, as choosing it from the list does.
     void sec(int i);
@@ -34,4 +40,5 @@ protected:
 private:
     QStringList liste;
     int gecerli = 0;
+    QString kendiMetni;
 };
