@@ -25,7 +25,9 @@ speed changes:
 - one view switch: the instructions from the Return that chooses a view in
   the list of "Renkler:" (opened with Alt+R beforehand, uncounted) until the
   repaint is over, the idle instructions of as long subtracted; once for the
-  first trend view chosen (its table read then) and once for a second one.
+  first trend view chosen (its table read then) and once for a second one;
+- one step of the temperature in the states' view, 25 °C to 37 °C, counted
+  the same way from the Return in the list of "Sıcaklık:" (Alt+S).
 
 Windows are found by their class, the program's file name, so that nothing
 here spells the title and its version.
@@ -235,7 +237,8 @@ class Sayici:
 
     def view_switches(self, program):
         """Instructions of choosing "Atom yarıçapı" after "Hal", then "İyonlaşma enerjisi",
-        each from the Return in the list to the end of the repaint, net of idling."""
+        then, back in "Hal", 37 °C after 25 °C, each from the Return in the list to the end
+        of the repaint, net of idling."""
         self.o.pointer_away()
         proc = self._valgrind(program, "switch", "--instr-atstart=no")
         try:
@@ -245,11 +248,17 @@ class Sayici:
             self._control(proc, "--instr=on")
             idle = self._rate(proc, 1, SWITCH_WAIT)
             switches = []
-            for part in (2, 3):
-                self.o.d.key("alt+r")
+            # Two trend views, then back to "Hal" (uncounted), then 37 °C.
+            for part, opener, moves in ((2, "alt+r", ["Down"]), (3, "alt+r", ["Down"]), (0, "alt+r", ["Up", "Up"]),
+                                        (4, "alt+s", ["Down"])):
+                self.o.d.key(opener)
                 time.sleep(COUNT_SETTLE)
-                self.o.d.key("Down")
+                self.o.d.key(*moves)
                 time.sleep(1.0)
+                if not part:
+                    self.o.d.key("Return")
+                    time.sleep(SWITCH_WAIT)
+                    continue
                 self._control(proc, "--zero")
                 self.o.d.key("Return")
                 time.sleep(SWITCH_WAIT)
@@ -461,9 +470,10 @@ def report_counted(prog, bare, runs, idle):
          "-"),
     ]
     if prog.get("switches"):
-        first, second = prog["switches"]
+        first, second, step = prog["switches"]
         rows += [("view switch, first trend view", mega(first, 2), "-"),
-                 ("view switch, another trend view", mega(second, 2), "-")]
+                 ("view switch, another trend view", mega(second, 2), "-"),
+                 ("temperature step, 25 to 37 °C", mega(step, 2), "-")]
     print(f"{'':34} {'program':>26} {'bare window':>26}")
     for name, a, b in rows:
         print(f"{name:34} {a:>26} {b:>26}")
