@@ -27,7 +27,8 @@ speed changes:
   repaint is over, the idle instructions of as long subtracted; once for the
   first trend view chosen (its table read then) and once for a second one;
 - one step of the temperature in the states' view, 25 °C to 37 °C, counted
-  the same way from the Return in the list of "Sıcaklık:" (Alt+S).
+  the same way from the Return in the list of "Sıcaklık:" (Alt+S), and one
+  of the year in the view "Bulunuş yılı", 1869 to 1900 ("Yıl:", Alt+Y).
 
 Windows are found by their class, the program's file name, so that nothing
 here spells the title and its version.
@@ -237,8 +238,8 @@ class Sayici:
 
     def view_switches(self, program):
         """Instructions of choosing "Atom yarıçapı" after "Hal", then "İyonlaşma enerjisi",
-        then, back in "Hal", 37 °C after 25 °C, each from the Return in the list to the end
-        of the repaint, net of idling."""
+        then, back in "Hal", 37 °C after 25 °C, then in "Bulunuş yılı" 1900 after 1869, each
+        from the Return in the list to the end of the repaint, net of idling."""
         self.o.pointer_away()
         proc = self._valgrind(program, "switch", "--instr-atstart=no")
         try:
@@ -249,8 +250,9 @@ class Sayici:
             idle = self._rate(proc, 1, SWITCH_WAIT)
             switches = []
             # Two trend views, then back to "Hal" (uncounted), then 37 °C.
+            # Then the view "Bulunuş yılı", the list's last (uncounted), and 1900 after 1869.
             for part, opener, moves in ((2, "alt+r", ["Down"]), (3, "alt+r", ["Down"]), (0, "alt+r", ["Up", "Up"]),
-                                        (4, "alt+s", ["Down"])):
+                                        (4, "alt+s", ["Down"]), (0, "alt+r", ["Up"]), (5, "alt+y", ["Down"])):
                 self.o.d.key(opener)
                 time.sleep(COUNT_SETTLE)
                 self.o.d.key(*moves)
@@ -470,10 +472,11 @@ def report_counted(prog, bare, runs, idle):
          "-"),
     ]
     if prog.get("switches"):
-        first, second, step = prog["switches"]
+        first, second, step, year = prog["switches"]
         rows += [("view switch, first trend view", mega(first, 2), "-"),
                  ("view switch, another trend view", mega(second, 2), "-"),
-                 ("temperature step, 25 to 37 °C", mega(step, 2), "-")]
+                 ("temperature step, 25 to 37 °C", mega(step, 2), "-"),
+                 ("year step, 1869 to 1900", mega(year, 2), "-")]
     print(f"{'':34} {'program':>26} {'bare window':>26}")
     for name, a, b in rows:
         print(f"{name:34} {a:>26} {b:>26}")

@@ -73,6 +73,7 @@ constexpr Ozellik ozellikler[] = {
      "Periyotta soldan sağa artar →; grupta yukarıdan aşağı artar ↓",
      "Elementlerin kartlarındaki değerler",
      {+1, +1}},
+    {"Bulunuş yılı", "", "", "", "Elementlerin kartlarındaki bulunuş yılları", {}},
 };
 static_assert(std::size(ozellikler) == std::size(renklendirmeler));
 
@@ -136,6 +137,7 @@ EgilimDegeri egilimDegeri(Renklendirme r, int atomNo)
     case Renklendirme::KaynamaNoktasi: return kartDegeri(elementSayilari(atomNo).kaynama);
     case Renklendirme::Yogunluk: return kartDegeri(elementSayilari(atomNo).yogunluk);
     case Renklendirme::AtomKutlesi: return kartDegeri(elementSayilari(atomNo).atomKutlesi);
+    case Renklendirme::BulunusYili: break;
     }
     return {};
 }
@@ -356,6 +358,7 @@ std::string_view aciklamaMetni(Renklendirme r)
     case Renklendirme::Yogunluk:
         return "Bu özellik atomların katı ya da sıvıda birbirine nasıl bağlandığına bağlıdır; periyotta ve grupta "
                "tek bir yönde değişmez.";
+    case Renklendirme::BulunusYili:
     case Renklendirme::Hal: break;
     }
     return {};
@@ -363,7 +366,7 @@ std::string_view aciklamaMetni(Renklendirme r)
 
 std::string grafikOkunusu(Renklendirme r)
 {
-    if (r == Renklendirme::Hal)
+    if (r == Renklendirme::Hal || r == Renklendirme::BulunusYili)
         return {};
     std::string tepeler;
     std::string cukurlar;

@@ -19,6 +19,7 @@ enum class Renklendirme {
     KaynamaNoktasi,
     Yogunluk,
     AtomKutlesi,
+    BulunusYili, // the elements known in a chosen year (data/halvezaman.h)
 };
 
 inline constexpr Renklendirme renklendirmeler[] = {
@@ -31,6 +32,7 @@ inline constexpr Renklendirme renklendirmeler[] = {
     Renklendirme::KaynamaNoktasi,
     Renklendirme::Yogunluk,
     Renklendirme::AtomKutlesi,
+    Renklendirme::BulunusYili,
 };
 
 // One element's figure in a view. AnyonYok: the atom binds no extra electron
@@ -44,7 +46,8 @@ struct EgilimDegeri {
     bool sayiVar() const { return durum == DegerDurumu::Olculmus || durum == DegerDurumu::Tahmini; }
 };
 
-// The figure of element n, 1 <= n <= elementSayisi, in view r (not Hal). The
+// The figure of element n, 1 <= n <= elementSayisi, in view r (not Hal nor
+// BulunusYili, which have none: all their figures are unknown). The
 // tables of a view are looked at the first time one of its figures is asked for.
 EgilimDegeri egilimDegeri(Renklendirme r, int atomNo);
 

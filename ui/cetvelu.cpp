@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/cetvelu.h"
 
+#include "data/elementler.h"
 #include "data/halvezaman.h"
 #include "surum.h"
 #include "ui/about.h"
@@ -26,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QInputDialog>
 #include <QLocale>
 #include <QPainter>
@@ -160,6 +162,30 @@ constexpr SicaklikNoktasi sicaklikNoktalari[] = {
 };
 const QString baskaSicaklikSozu = QStringLiteral("Başka bir sıcaklık…");
 const QString bilinmiyorSozu = QStringLiteral("Bilinmiyor");
+
+// The years of the view "Bulunuş yılı" a teacher tells of; any other is
+// asked for. The last year of the list is today's.
+struct YilNoktasi {
+    int yil;
+    const char *ad;
+};
+constexpr YilNoktasi yilNoktalari[] = {
+    {1700, ""}, {1800, ""}, {1869, "Mendeleyev'in tablosu"}, {1900, ""}, {1950, ""},
+};
+const QString yilSozcugu = QStringLiteral("Yıl:");
+const QString baskaYilSozu = QStringLiteral("Başka bir yıl…");
+const QString bugunSozu = QStringLiteral("bugün");
+constexpr int enEskiYil = 1;
+// A tile in that view: an element recognised in the year stands out; one
+// not yet known is faded.
+constexpr QRgb yeniTaninanRengi = qRgb(0xFF, 0xD7, 0x00);
+constexpr QRgb bilinmeyenKaroRengi = qRgb(0xE4, 0xE4, 0xE4);
+constexpr QRgb bilinmeyenYuzRengi = qRgb(0xF4, 0xF4, 0xF4);
+
+int buYil()
+{
+    return QDate::currentDate().year();
+}
 // From absolute zero to above the highest boiling point of the cards.
 constexpr int enDusukSicaklik = -273;
 constexpr int enYuksekSicaklik = 6000;
@@ -219,6 +245,7 @@ Tcetvelf::Tcetvelf(QWidget *parent)
     cerceveyiKur();
     renklendirmeyiKur();
     sicaklikKur();
+    yilKur();
     imleciKur();
 }
 
@@ -460,6 +487,137 @@ void Tcetvelf::sicaklikKur()
     addAction(sicaklikAc);
 }
 
+void Tcetvelf::yilKur()
+{
+    QStringList adlar;
+    for (const YilNoktasi &n : yilNoktalari)
+        adlar << (*n.ad ? QString::number(n.yil) + QStringLiteral(", ") + metin(n.ad) : QString::number(n.yil));
+    adlar << QString::number(buYil()) + QStringLiteral(", ") + bugunSozu << baskaYilSozu;
+    const QFont yazi = yaziTipi(msSansSerif, 11, true);
+    StaticText36 = adlandir(new CaptionBox(yilSozcugu, Qt::white, yazi, palette().color(QPalette::WindowText),
+                                           Qt::AlignLeft, this),
+                            QStringLiteral("StaticText36"));
+    StaticText36->kenarVer(KenarTuru::Yok);
+    StaticText36->move(sicaklikYazisiYeri);
+    StaticText36->adjustSize();
+    StaticText36->tiklanmazkenRolVer(QAccessible::StaticText);
+    StaticText36->hide();
+
+    ComboBox3 = adlandir(new ChoiceButton(adlar, this), QStringLiteral("ComboBox3"));
+    ComboBox3->setGeometry(sicaklikAlani);
+    ComboBox3->setFont(yazi);
+    ComboBox3->setAccessibleName(yilSozcugu.chopped(1));
+    ComboBox3->setToolTip(QStringLiteral("Yıl (Alt+Y)"));
+    ComboBox3->setAccessibleDescription(ComboBox3->toolTip());
+    ComboBox3->sec(2);
+    ComboBox3->metinGoster(QString::number(gecerliYil));
+    ComboBox3->hide();
+    StaticText36->setBuddy(ComboBox3);
+    tiklaninca(ComboBox3, &ChoiceButton::secimDegisti, this, [this] { ComboBox3Change(ComboBox3->secili()); });
+
+    StaticText37 = adlandir(new CaptionBox(QString(), Qt::white, yaziTipi(msSansSerif, 13, true),
+                                           palette().color(QPalette::WindowText), Qt::AlignLeft, this),
+                            QStringLiteral("StaticText37"));
+    StaticText37->kenarVer(KenarTuru::Yok);
+    StaticText37->setGeometry(237, 121, 290, 20);
+    StaticText37->tiklanmazkenRolVer(QAccessible::StaticText);
+    StaticText37->hide();
+
+    auto *yilAc = adlandir(new QAction(this), QStringLiteral("yilAc"));
+    yilAc->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Y));
+    connect(yilAc, &QAction::triggered, this, [this] {
+        if (ComboBox3->isVisible())
+            ComboBox3->click();
+    });
+    addAction(yilAc);
+}
+
+// A year of the list, or one of one's own asked for in a small window, where
+// the arrow keys step a year and Page Up and Page Down a decade.
+void Tcetvelf::ComboBox3Change(int secilen)
+{
+    const int adli = int(std::size(yilNoktalari));
+    if (secilen < adli) {
+        yilSec(yilNoktalari[size_t(secilen)].yil);
+        return;
+    }
+    if (secilen == adli) {
+        yilSec(buYil());
+        return;
+    }
+    bool tamam = false;
+    const int y = QInputDialog::getInt(this, yilSozcugu.chopped(1), yilSozcugu, gecerliYil, enEskiYil, buYil(), 1,
+                                       &tamam);
+    if (tamam)
+        yilSec(y);
+    else
+        ComboBox3->metinGoster(QString::number(gecerliYil));
+}
+
+void Tcetvelf::yilSec(int yeniYil)
+{
+    gecerliYil = std::clamp(yeniYil, enEskiYil, buYil());
+    int isaretli = int(std::size(yilNoktalari)) + 1;
+    for (size_t i = 0; i < std::size(yilNoktalari); ++i)
+        if (yilNoktalari[i].yil == gecerliYil)
+            isaretli = int(i);
+    if (gecerliYil == buYil())
+        isaretli = int(std::size(yilNoktalari));
+    {
+        const QSignalBlocker sessiz(ComboBox3);
+        ComboBox3->sec(isaretli);
+    }
+    ComboBox3->metinGoster(QString::number(gecerliYil));
+    if (gecerliRenklendirme != Renklendirme::BulunusYili)
+        return;
+    yilKarolariniKur();
+    update();
+    if (imlec) {
+        QWidget *hedef = imlec->hedef();
+        imlecGeldi(hedef, yilSozu());
+        QMetaObject::invokeMethod(
+            this,
+            [this, hedef] {
+            if (!modalAltinda(this) && isActiveWindow() && imlec->hedef() == hedef)
+                odakBildir(hedef);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+// Each tile by the year: known before it in its state's colour, recognised in
+// it standing out, not yet known faded; the line of how many were known.
+void Tcetvelf::yilKarolariniKur()
+{
+    for (const HucreKaydi &kayit : hucreler) {
+        const int bulunus = elementSayilari(kayit.AtomNo).bulunusYili;
+        QColor &karo = karoRenkleri[size_t(kayit.AtomNo - 1)];
+        CellButton *dugme = hucre(kayit.AtomNo);
+        if (bulunus > gecerliYil) {
+            karo = QColor::fromRgb(bilinmeyenKaroRengi);
+            dugme->degerGoster(QString::number(kayit.AtomNo), QColor::fromRgb(bilinmeyenYuzRengi), {});
+        } else {
+            karo = QColor::fromRgb(bulunus == gecerliYil ? yeniTaninanRengi : halRengi(kayit.Hal));
+            dugme->degerGoster({}, {}, {});
+        }
+        dugme->setAccessibleDescription(hucreninAciklamasi(kayit));
+    }
+    StaticText37->setText(metin(bilinenlerMetni(gecerliYil)));
+}
+
+// "1875: 67 element biliniyordu; bu yıl tanınan: galyum".
+QString Tcetvelf::yilSozu() const
+{
+    QStringList yeniler;
+    for (int n = 1; n <= elementSayisi; ++n)
+        if (elementSayilari(n).bulunusYili == gecerliYil)
+            yeniler << QLocale(QLocale::Turkish).toLower(metin(elementAdlari[size_t(n - 1)].Ad));
+    QString soz = metin(bilinenlerMetni(gecerliYil));
+    if (!yeniler.isEmpty())
+        soz += QStringLiteral("; bu yıl tanınan: ") + yeniler.join(QStringLiteral(", "));
+    return soz;
+}
+
 // A named point, or a temperature of one's own asked for in a small window.
 void Tcetvelf::ComboBox2Change(int secilen)
 {
@@ -587,10 +745,32 @@ void Tcetvelf::renklendirmeSec(Renklendirme r)
     gecerliRenklendirme = r;
     ComboBox1->sec(int(r));
     const bool hal = r == Renklendirme::Hal;
+    const bool yilda = r == Renklendirme::BulunusYili;
     for (CaptionPanel *panel : halPanelleriDizisi)
         panel->setVisible(hal);
     ComboBox2->setEnabled(hal); // the temperature is the states' own
-    ColourScale1->setVisible(!hal);
+    for (QWidget *w : std::initializer_list<QWidget *>{StaticText35, ComboBox2})
+        w->setVisible(!yilda);
+    for (QWidget *w : std::initializer_list<QWidget *>{StaticText36, ComboBox3, StaticText37})
+        w->setVisible(yilda);
+    ColourScale1->setVisible(!hal && !yilda);
+    if (yilda) {
+        yilKarolariniKur();
+        ComboBox1->setAccessibleDescription(ComboBox1->toolTip());
+        update();
+        if (imlec) {
+            QWidget *hedef = imlec->hedef();
+            imlecGeldi(hedef, metin(renklendirmeAdi(r)) + QStringLiteral(": ") + yilSozu());
+            QMetaObject::invokeMethod(
+                this,
+                [this, hedef] {
+                if (!modalAltinda(this) && isActiveWindow() && imlec->hedef() == hedef)
+                    odakBildir(hedef);
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
 
     double enKucuk = 0;
     double enBuyuk = 1;
@@ -666,6 +846,14 @@ QString Tcetvelf::hucreninAciklamasi(const HucreKaydi &kayit) const
     const Renklendirme r = gecerliRenklendirme;
     if (r == Renklendirme::Hal && gecerliSicaklik == odaSicakligi)
         return metin(hucreAciklamasi(kayit));
+    if (r == Renklendirme::BulunusYili) {
+        const int bulunus = elementSayilari(kayit.AtomNo).bulunusYili;
+        const QString ne = bulunus > gecerliYil ? QStringLiteral("%1 yılında henüz bilinmiyordu").arg(gecerliYil)
+            : bulunus == antikCag               ? QStringLiteral("antik çağlardan beri biliniyor")
+            : bulunus == gecerliYil             ? QStringLiteral("%1 yılında tanındı, bu yıl").arg(bulunus)
+                                                : QStringLiteral("%1 yılında tanındı").arg(bulunus);
+        return metin(kayit.Ipucu) + QStringLiteral(", ") + ne + QStringLiteral(", ") + metin(hucreYeri(kayit));
+    }
     if (r == Renklendirme::Hal)
         return metin(kayit.Ipucu) + QStringLiteral(", ") + metin(kategoriAdi(kayit.Kategori)) + QStringLiteral(", ")
             + sicaklikOkunusu(gecerliSicaklik) + QStringLiteral("de ")

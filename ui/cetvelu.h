@@ -64,6 +64,12 @@ public:
     int sicaklik() const { return gecerliSicaklik; }
     void sicaklikSec(int celsius);
     static constexpr int odaSicakligi = 25;
+    // The year of the view "Bulunuş yılı", in the temperature's place.
+    CaptionBox *StaticText36; // "Yıl:"
+    ChoiceButton *ComboBox3;
+    CaptionBox *StaticText37; // how many elements were known, in the state legend's place
+    int yil() const { return gecerliYil; }
+    void yilSec(int yeniYil);
     Renklendirme renklendirme() const { return gecerliRenklendirme; }
     // Colours the tiles by r; the keyboard cursor stays where it is.
     void renklendirmeSec(Renklendirme r);
@@ -93,6 +99,7 @@ public:
     void RxGIFAnimator1Click();
     void ComboBox1Change(int secilen);
     void ComboBox2Change(int secilen);
+    void ComboBox3Change(int secilen);
     void ColourScale1Click();
     // Run by the close button and by kapat: closes the window, ending the program.
     void kapatExecute();
@@ -118,6 +125,9 @@ private:
     QString halDegisimiSozu(int onceki) const;
     QColor halKaroRengi(const HucreKaydi &kayit) const;
     void halLejantiniYaz();
+    void yilKur();
+    void yilKarolariniKur();
+    QString yilSozu() const;
     void imleciKur();
     const HucreKaydi *hucreninKaydi(const QWidget *kontrol) const;
     QString gecisiAnlat(const QWidget *nereden, const QWidget *nereye) const;
@@ -129,6 +139,7 @@ private:
     IlkYerlesim *yerlesim;
     Renklendirme gecerliRenklendirme = Renklendirme::Hal;
     int gecerliSicaklik = odaSicakligi;
+    int gecerliYil = 1869;
     // Each tile's fill in a view other than the states; invalid: no figure.
     std::array<QColor, elementSayisi> karoRenkleri{};
 };

@@ -2,7 +2,8 @@
 """The table coloured by a trend, heard through the Orca screen reader: the
 view choice says the new view with its range, and a cell its figure and where
 it stands in its period, so that walking along a period the trend is heard;
-a change of temperature says which elements changed state."""
+a change of temperature says which elements changed state, and a year how
+many elements were known."""
 
 import os
 import sys
@@ -112,6 +113,21 @@ class TrendsHeard(unittest.TestCase):
         self.hear("31 Ga düğme.", timeout=10)
         self.hear(lambda s: s.startswith("37 santigrat derece: galyum") and "sezyum" in s
                   and "sıvı. Galyum, Metal, 37 santigrat derecede sıvı, " in s)
+
+    def test_the_year_view_says_how_many_were_known(self):
+        self.type("31")
+        self.hear("31 Ga düğme.")
+        self.press("alt+r")
+        self.hear("Hal işaretli.")
+        self.press("Up", "Return")  # the list's last view
+        self.hear("31 Ga düğme.", timeout=10)
+        self.hear("Bulunuş yılı: 1869: 63 element biliniyordu. Galyum, 1869 yılında henüz bilinmiyordu, "
+                  "4. periyot, 3A grubu.")
+        self.press("alt+y")
+        self.hear("1869, Mendeleyev'in tablosu işaretli.")
+        self.press("Down", "Return")
+        self.hear("31 Ga düğme.", timeout=10)
+        self.hear(lambda s: s.startswith("1900: 83 element biliniyordu") and "Galyum, 1875 yılında tanındı" in s)
 
 
 if __name__ == "__main__":
