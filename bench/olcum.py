@@ -21,7 +21,14 @@ speed changes:
   dumps after each flush; the first dump holds all up to it);
 - idle: instructions a second over an idle period, the instrumentation
   switched on (callgrind_control) a few seconds after the window is shown,
-  with the main window alone and with the about window open.
+  with the main window alone and with the about window open;
+- one view switch: the instructions from the Return that chooses a view in
+  the list of "Renkler:" (opened with Alt+R beforehand, uncounted) until the
+  repaint is over, the idle instructions of as long subtracted; once for the
+  first trend view chosen (its table read then) and once for a second one;
+- one step of the temperature in the states' view, 25 °C to 37 °C, counted
+  the same way from the Return in the list of "Sıcaklık:" (Alt+S), and one
+  of the year in the view "Bulunuş yılı", 1869 to 1900 ("Yıl:", Alt+Y).
 
 Windows are found by their class, the program's file name, so that nothing
 here spells the title and its version.
@@ -54,6 +61,7 @@ GOAL_COUNTED_IDLE_MAIN = 0.7e6      # instructions a second
 GOAL_COUNTED_IDLE_ABOUT = 1.4e6
 COUNT_SETTLE = 3.0    # s after the window shows before idle instructions are counted
 COUNT_TIMEOUT = 120   # s for a start under callgrind
+SWITCH_WAIT = 2.0     # s counted after the Return that chooses a view
 
 SETTLE = 1.0          # s after the first paint before memory and CPU are read
 START_TIMEOUT = 20    # s
@@ -228,6 +236,46 @@ class Sayici:
         finally:
             self._end(proc)
 
+    def view_switches(self, program):
+        """Instructions of choosing "Atom yarıçapı" after "Hal", then "İyonlaşma enerjisi",
+        then, back in "Hal", 37 °C after 25 °C, then in "Bulunuş yılı" 1900 after 1869, each
+        from the Return in the list to the end of the repaint, net of idling."""
+        self.o.pointer_away()
+        proc = self._valgrind(program, "switch", "--instr-atstart=no")
+        try:
+            main = self.o.wait_window(program, MAIN_SIZE, COUNT_TIMEOUT)
+            self.o.d.x("xdotool", "windowactivate", "--sync", str(main))
+            time.sleep(COUNT_SETTLE)
+            self._control(proc, "--instr=on")
+            idle = self._rate(proc, 1, SWITCH_WAIT)
+            switches = []
+            # Two trend views, then back to "Hal" (uncounted), then 37 °C.
+            # Then the view "Bulunuş yılı", the list's last (uncounted), and 1900 after 1869.
+            for part, opener, moves in ((2, "alt+r", ["Down"]), (3, "alt+r", ["Down"]), (0, "alt+r", ["Up", "Up"]),
+                                        (4, "alt+s", ["Down"]), (0, "alt+r", ["Up"]), (5, "alt+y", ["Down"])):
+                self.o.d.key(opener)
+                time.sleep(COUNT_SETTLE)
+                self.o.d.key(*moves)
+                time.sleep(1.0)
+                if not part:
+                    self.o.d.key("Return")
+                    time.sleep(SWITCH_WAIT)
+                    continue
+                self._control(proc, "--zero")
+                self.o.d.key("Return")
+                time.sleep(SWITCH_WAIT)
+                self._control(proc, "--dump")
+                switches.append(self._dump_total(proc, "switch", part) - idle * SWITCH_WAIT)
+            return switches
+        finally:
+            self._end(proc)
+
+    def _rate(self, proc, part, seconds):
+        self._control(proc, "--zero")
+        time.sleep(seconds)
+        self._control(proc, "--dump")
+        return self._dump_total(proc, "switch", part) / seconds
+
 
 def rss_mib(pid):
     with open(f"/proc/{pid}/status") as f:
@@ -398,6 +446,7 @@ def count(o, args):
             print(f"counting instructions: {os.path.basename(program)}", file=sys.stderr, flush=True)
             c = counted[name] = {"startup": [s.startup(program) for _ in range(args.counted_runs)]}
             c["idle_main"], c["idle_about"] = s.idle(program, args.idle, with_about=(name == "program"))
+            c["switches"] = s.view_switches(program) if name == "program" else None
     finally:
         s.close()
     return counted["program"], counted["bare"]
@@ -422,6 +471,12 @@ def report_counted(prog, bare, runs, idle):
         ("idle, about window open", mega(prog["idle_about"], 2) + ("/s" if prog["idle_about"] is not None else ""),
          "-"),
     ]
+    if prog.get("switches"):
+        first, second, step, year = prog["switches"]
+        rows += [("view switch, first trend view", mega(first, 2), "-"),
+                 ("view switch, another trend view", mega(second, 2), "-"),
+                 ("temperature step, 25 to 37 °C", mega(step, 2), "-"),
+                 ("year step, 1869 to 1900", mega(year, 2), "-")]
     print(f"{'':34} {'program':>26} {'bare window':>26}")
     for name, a, b in rows:
         print(f"{name:34} {a:>26} {b:>26}")

@@ -16,6 +16,7 @@ test_packages=(
     "${format_packages[@]}"
     libgif-dev # the asset generator writes the GIFs with giflib
     xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick python3
+    bodr # a second source of the trend tables
     fonts-dejavu-core fonts-croscore fonts-urw-base35 # the texts' tests under other faces
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca
     desktop-file-utils appstream dpkg-dev

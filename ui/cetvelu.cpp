@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/cetvelu.h"
 
+#include "data/elementler.h"
+#include "data/halvezaman.h"
 #include "surum.h"
 #include "ui/about.h"
 #include "ui/controls/bevel.h"
 #include "ui/controls/captionbox.h"
 #include "ui/controls/captionpanel.h"
 #include "ui/controls/cellbutton.h"
+#include "ui/controls/choicebutton.h"
+#include "ui/controls/colourscale.h"
 #include "ui/controls/erisim.h"
 #include "ui/controls/gifanimator.h"
 #include "ui/controls/klavyeimleci.h"
 #include "ui/controls/modalengeli.h"
 #include "ui/controls/roundbutton.h"
 #include "ui/controls/statusstrip.h"
+#include "ui/egilimu.h"
 #include "ui/gorunum.h"
 #include "ui/grupu.h"
 #include "ui/hucreler.h"
@@ -24,7 +29,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QDate>
+#include <QInputDialog>
+#include <QLocale>
 #include <QPainter>
+#include <QSignalBlocker>
 
 Tcetvelf *cetvelf = nullptr;
 
@@ -127,6 +136,93 @@ const QString logoDosyasi = QStringLiteral(":/assets/logo.gif");
 // The description of a period label, in the place of its tool tip.
 const QString periyotEtiketiSozu = QStringLiteral("Tümünü okumak için %1");
 
+// The view choice in the empty part of row 3, between columns 3 and 12, and
+// the legend of a view in the place of the state legend, under the category
+// words.
+// The choice spans columns 4 to 7 only: an up or down move of the keyboard
+// cursor in the other columns goes between the cells and the headers as before.
+constexpr QPoint renklerYazisiYeri(141, 161);
+constexpr QRect secimAlani(194, 157, 137, 22);
+constexpr QRect olcekAlani(141, 107, 386, 46);
+const QString renklerSozu = QStringLiteral("Renkler:");
+
+// The temperature of the states' view, in row 3 beside the view choice,
+// columns 8 to 11. It is no target of the keyboard cursor, which crosses
+// these columns between the cells and their headers; Alt+S opens it.
+constexpr QPoint sicaklikYazisiYeri(338, 161);
+constexpr QRect sicaklikAlani(394, 157, 93, 22);
+const QString sicaklikSozu = QStringLiteral("Sıcaklık:");
+struct SicaklikNoktasi {
+    int celsius;
+    const char *ad; // what a teacher calls it; may be empty
+};
+constexpr SicaklikNoktasi sicaklikNoktalari[] = {
+    {-200, ""},
+    {0, "suyun donma noktası"},
+    {25, "oda sıcaklığı"},
+    {37, "vücut sıcaklığı"},
+    {100, "suyun kaynama noktası"},
+    {1000, ""},
+    {3000, ""},
+};
+const QString baskaSicaklikSozu = QStringLiteral("Başka bir sıcaklık…");
+const QString bilinmiyorSozu = QStringLiteral("Bilinmiyor");
+
+// The years of the view "Bulunuş yılı" a teacher tells of; any other is
+// asked for. The last year of the list is today's.
+struct YilNoktasi {
+    int yil;
+    const char *ad;
+};
+constexpr YilNoktasi yilNoktalari[] = {
+    {1700, ""}, {1800, ""}, {1869, "Mendeleyev'in tablosu"}, {1900, ""}, {1950, ""},
+};
+const QString yilSozcugu = QStringLiteral("Yıl:");
+const QString baskaYilSozu = QStringLiteral("Başka bir yıl…");
+const QString bugunSozu = QStringLiteral("bugün");
+constexpr int enEskiYil = 1;
+// A tile in that view: an element recognised in the year stands out; one
+// not yet known is faded.
+constexpr QRgb yeniTaninanRengi = qRgb(0xFF, 0xD7, 0x00);
+constexpr QRgb bilinmeyenKaroRengi = qRgb(0xE4, 0xE4, 0xE4);
+constexpr QRgb bilinmeyenYuzRengi = qRgb(0xF4, 0xF4, 0xF4);
+
+int buYil()
+{
+    return QDate::currentDate().year();
+}
+// From absolute zero to above the highest boiling point of the cards.
+constexpr int enDusukSicaklik = -273;
+constexpr int enYuksekSicaklik = 6000;
+
+QString sicaklikYazisi(int celsius)
+{
+    return QStringLiteral("%1 °C").arg(celsius);
+}
+
+QString sicaklikOkunusu(int celsius)
+{
+    return QStringLiteral("%1 santigrat derece").arg(celsius);
+}
+
+QString halSozcugu(SicaklikHali h)
+{
+    switch (h) {
+    case SicaklikHali::Kati: return metin(halAdi(Hal::Kati)).toLower();
+    case SicaklikHali::Sivi: return metin(halAdi(Hal::Sivi)).toLower();
+    case SicaklikHali::Gaz: return metin(halAdi(Hal::Gaz)).toLower();
+    case SicaklikHali::Bilinmiyor: break;
+    }
+    return QStringLiteral("hâli bilinmiyor");
+}
+
+// A figure as its tile shows it: an estimate marked "≈" (the legend says so).
+QString karoYazisi(Renklendirme r, const EgilimDegeri &d)
+{
+    const QString yazi = metin(kisaDeger(r, d));
+    return d.durum == DegerDurumu::Tahmini ? ColourScale::tahminiIsareti + yazi : yazi;
+}
+
 // The description of a group header without a class.
 const QString acmayanBaslikSozu = QStringLiteral("Bu başlık bir pencere açmaz");
 
@@ -153,6 +249,9 @@ Tcetvelf::Tcetvelf(QWidget *parent)
 
     hucreleriKur();
     cerceveyiKur();
+    renklendirmeyiKur();
+    sicaklikKur();
+    yilKur();
     imleciKur();
 }
 
@@ -279,6 +378,7 @@ void Tcetvelf::lejantlariKur()
         panel->setGeometry(QRect(QPoint(h.sol, halPaneliUstu), halPaneliBoyu));
         panel->setToolTip(metin(halAdi(h.hal)));
         panel->setCursor(Qt::PointingHandCursor);
+        halPanelleriDizisi[size_t(h.no - 2)] = panel;
     }
 }
 
@@ -306,9 +406,9 @@ void Tcetvelf::imleciKur()
 {
     setFocusPolicy(Qt::StrongFocus); // the window, never a cell, has the keyboard
     setFocus();
-    // Tab goes from the cells to the headers, the period labels, the logo and
-    // the close button, and back to the cells.
-    enum Bolge { Hucreler, Basliklar, Periyotlar, Logo, KapatDugmesi };
+    // Tab goes from the cells to the view choice, the headers, the period
+    // labels, the logo and the close button, and back to the cells.
+    enum Bolge { Hucreler, Renkler, Basliklar, Periyotlar, Logo, KapatDugmesi };
     std::vector<KlavyeImleci::Hedef> hedefler;
     for (const HucreKaydi &kayit : hucreler)
         hedefler.push_back(
@@ -319,6 +419,7 @@ void Tcetvelf::imleciKur()
         hedefler.push_back({etiket, {}, Periyotlar});
     hedefler.push_back({RxGIFAnimator1, {}, Logo});
     hedefler.push_back({RoundButton1, {}, KapatDugmesi});
+    hedefler.push_back({ComboBox1, {}, Renkler});
     imlec = new KlavyeImleci(this, std::move(hedefler));
     imlec->gecisSozu = [this](const QWidget *nereden, const QWidget *nereye, KlavyeImleci::GecisTuru tur) {
         return gecisiAnlat(nereden, nereye, tur);
@@ -330,6 +431,465 @@ void Tcetvelf::imleciKur()
     imlec->sozTusu(periyotTusu, [this](const QWidget *kontrol) { return periyodunuOku(kontrol); });
     imlec->sozTusu(grupTusu, [this](const QWidget *kontrol) { return grubunuOku(kontrol); });
     imlec->ipucuVer(ipucu);
+}
+
+void Tcetvelf::renklendirmeyiKur()
+{
+    QStringList adlar;
+    for (const Renklendirme r : renklendirmeler)
+        adlar << metin(renklendirmeAdi(r));
+    const QFont yazi = yaziTipi(msSansSerif, 11, true);
+    StaticText34 = adlandir(new CaptionBox(renklerSozu, Qt::white, yazi, palette().color(QPalette::WindowText),
+                                           Qt::AlignLeft, this),
+                            QStringLiteral("StaticText34"));
+    StaticText34->kenarVer(KenarTuru::Yok);
+    StaticText34->move(renklerYazisiYeri);
+    StaticText34->adjustSize();
+    StaticText34->tiklanmazkenRolVer(QAccessible::StaticText);
+
+    ComboBox1 = adlandir(new ChoiceButton(adlar, this), QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(secimAlani);
+    ComboBox1->setFont(yazi);
+    ComboBox1->setAccessibleName(renklerSozu.chopped(1));
+    ComboBox1->setToolTip(QStringLiteral("Renkler (Alt+R)"));
+    ComboBox1->setAccessibleDescription(ComboBox1->toolTip());
+    StaticText34->setBuddy(ComboBox1);
+    tiklaninca(ComboBox1, &ChoiceButton::secimDegisti, this, [this] { ComboBox1Change(ComboBox1->secili()); });
+
+    renklerAc = adlandir(new QAction(this), QStringLiteral("renklerAc"));
+    renklerAc->setShortcut(QKeySequence(Qt::ALT | Qt::Key_R));
+    connect(renklerAc, &QAction::triggered, this, [this] { ComboBox1->click(); });
+    addAction(renklerAc);
+    nedenAc = adlandir(new QAction(this), QStringLiteral("nedenAc"));
+    nedenAc->setShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
+    connect(nedenAc, &QAction::triggered, this, [this] {
+        if (ColourScale1->isVisible())
+            ColourScale1->click();
+    });
+    addAction(nedenAc);
+
+    ColourScale1 = adlandir(new ColourScale([](double t) { return QColor::fromRgb(olcekRengi(t)); }, this),
+                            QStringLiteral("ColourScale1"));
+    ColourScale1->setGeometry(olcekAlani);
+    ColourScale1->setAccessibleName(QStringLiteral("Renk ölçeği"));
+    ColourScale1->setToolTip(QStringLiteral("Neden böyle değişir? (Alt+N)"));
+    ColourScale1->hide();
+    tiklaninca(ColourScale1, &ColourScale::clicked, this, [this] { ColourScale1Click(); });
+}
+
+void Tcetvelf::sicaklikKur()
+{
+    QStringList adlar;
+    for (const SicaklikNoktasi &n : sicaklikNoktalari)
+        adlar << (*n.ad ? sicaklikYazisi(n.celsius) + QStringLiteral(", ") + metin(n.ad) : sicaklikYazisi(n.celsius));
+    adlar << baskaSicaklikSozu;
+    const QFont yazi = yaziTipi(msSansSerif, 11, true);
+    StaticText35 = adlandir(new CaptionBox(sicaklikSozu, Qt::white, yazi, palette().color(QPalette::WindowText),
+                                           Qt::AlignLeft, this),
+                            QStringLiteral("StaticText35"));
+    StaticText35->kenarVer(KenarTuru::Yok);
+    StaticText35->move(sicaklikYazisiYeri);
+    StaticText35->adjustSize();
+    StaticText35->tiklanmazkenRolVer(QAccessible::StaticText);
+
+    ComboBox2 = adlandir(new ChoiceButton(adlar, this), QStringLiteral("ComboBox2"));
+    ComboBox2->setGeometry(sicaklikAlani);
+    ComboBox2->setFont(yazi);
+    ComboBox2->setAccessibleName(sicaklikSozu.chopped(1));
+    ComboBox2->setToolTip(QStringLiteral("Sıcaklık (Alt+S)"));
+    ComboBox2->setAccessibleDescription(ComboBox2->toolTip());
+    ComboBox2->sec(2); // oda sıcaklığı
+    ComboBox2->metinGoster(sicaklikYazisi(odaSicakligi));
+    StaticText35->setBuddy(ComboBox2);
+    tiklaninca(ComboBox2, &ChoiceButton::secimDegisti, this, [this] { ComboBox2Change(ComboBox2->secili()); });
+
+    auto *sicaklikAc = adlandir(new QAction(this), QStringLiteral("sicaklikAc"));
+    sicaklikAc->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
+    connect(sicaklikAc, &QAction::triggered, this, [this] {
+        if (ComboBox2->isEnabled())
+            ComboBox2->click();
+    });
+    addAction(sicaklikAc);
+}
+
+void Tcetvelf::yilKur()
+{
+    QStringList adlar;
+    for (const YilNoktasi &n : yilNoktalari)
+        adlar << (*n.ad ? QString::number(n.yil) + QStringLiteral(", ") + metin(n.ad) : QString::number(n.yil));
+    adlar << QString::number(buYil()) + QStringLiteral(", ") + bugunSozu << baskaYilSozu;
+    const QFont yazi = yaziTipi(msSansSerif, 11, true);
+    StaticText36 = adlandir(new CaptionBox(yilSozcugu, Qt::white, yazi, palette().color(QPalette::WindowText),
+                                           Qt::AlignLeft, this),
+                            QStringLiteral("StaticText36"));
+    StaticText36->kenarVer(KenarTuru::Yok);
+    StaticText36->move(sicaklikYazisiYeri);
+    StaticText36->adjustSize();
+    StaticText36->tiklanmazkenRolVer(QAccessible::StaticText);
+    StaticText36->hide();
+
+    ComboBox3 = adlandir(new ChoiceButton(adlar, this), QStringLiteral("ComboBox3"));
+    ComboBox3->setGeometry(sicaklikAlani);
+    ComboBox3->setFont(yazi);
+    ComboBox3->setAccessibleName(yilSozcugu.chopped(1));
+    ComboBox3->setToolTip(QStringLiteral("Yıl (Alt+Y)"));
+    ComboBox3->setAccessibleDescription(ComboBox3->toolTip());
+    ComboBox3->sec(2);
+    ComboBox3->metinGoster(QString::number(gecerliYil));
+    ComboBox3->hide();
+    StaticText36->setBuddy(ComboBox3);
+    tiklaninca(ComboBox3, &ChoiceButton::secimDegisti, this, [this] { ComboBox3Change(ComboBox3->secili()); });
+
+    StaticText37 = adlandir(new CaptionBox(QString(), Qt::white, yaziTipi(msSansSerif, 13, true),
+                                           palette().color(QPalette::WindowText), Qt::AlignLeft, this),
+                            QStringLiteral("StaticText37"));
+    StaticText37->kenarVer(KenarTuru::Yok);
+    StaticText37->setGeometry(237, 121, 290, 20);
+    StaticText37->tiklanmazkenRolVer(QAccessible::StaticText);
+    StaticText37->hide();
+
+    auto *yilAc = adlandir(new QAction(this), QStringLiteral("yilAc"));
+    yilAc->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Y));
+    connect(yilAc, &QAction::triggered, this, [this] {
+        if (ComboBox3->isVisible())
+            ComboBox3->click();
+    });
+    addAction(yilAc);
+}
+
+// A year of the list, or one of one's own asked for in a small window, where
+// the arrow keys step a year and Page Up and Page Down a decade.
+void Tcetvelf::ComboBox3Change(int secilen)
+{
+    const int adli = int(std::size(yilNoktalari));
+    if (secilen < adli) {
+        yilSec(yilNoktalari[size_t(secilen)].yil);
+        return;
+    }
+    if (secilen == adli) {
+        yilSec(buYil());
+        return;
+    }
+    bool tamam = false;
+    const int y = QInputDialog::getInt(this, yilSozcugu.chopped(1), yilSozcugu, gecerliYil, enEskiYil, buYil(), 1,
+                                       &tamam);
+    if (tamam)
+        yilSec(y);
+    else
+        ComboBox3->metinGoster(QString::number(gecerliYil));
+}
+
+void Tcetvelf::yilSec(int yeniYil)
+{
+    gecerliYil = std::clamp(yeniYil, enEskiYil, buYil());
+    int isaretli = int(std::size(yilNoktalari)) + 1;
+    for (size_t i = 0; i < std::size(yilNoktalari); ++i)
+        if (yilNoktalari[i].yil == gecerliYil)
+            isaretli = int(i);
+    if (gecerliYil == buYil())
+        isaretli = int(std::size(yilNoktalari));
+    {
+        const QSignalBlocker sessiz(ComboBox3);
+        ComboBox3->sec(isaretli);
+    }
+    ComboBox3->metinGoster(QString::number(gecerliYil));
+    if (gecerliRenklendirme != Renklendirme::BulunusYili)
+        return;
+    yilKarolariniKur();
+    update();
+    if (imlec) {
+        QWidget *hedef = imlec->hedef();
+        imlecGeldi(hedef, yilSozu());
+        QMetaObject::invokeMethod(
+            this,
+            [this, hedef] {
+            if (!modalAltinda(this) && isActiveWindow() && imlec->hedef() == hedef)
+                odakBildir(hedef);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+// Each tile by the year: known before it in its state's colour, recognised in
+// it standing out, not yet known faded; the line of how many were known.
+void Tcetvelf::yilKarolariniKur()
+{
+    for (const HucreKaydi &kayit : hucreler) {
+        const int bulunus = elementSayilari(kayit.AtomNo).bulunusYili;
+        QColor &karo = karoRenkleri[size_t(kayit.AtomNo - 1)];
+        CellButton *dugme = hucre(kayit.AtomNo);
+        if (bulunus > gecerliYil) {
+            karo = QColor::fromRgb(bilinmeyenKaroRengi);
+            dugme->degerGoster(QString::number(kayit.AtomNo), QColor::fromRgb(bilinmeyenYuzRengi), {});
+        } else {
+            karo = QColor::fromRgb(bulunus == gecerliYil ? yeniTaninanRengi : halRengi(kayit.Hal));
+            dugme->degerGoster({}, {}, {});
+        }
+        dugme->setAccessibleDescription(hucreninAciklamasi(kayit));
+    }
+    StaticText37->setText(metin(bilinenlerMetni(gecerliYil)));
+}
+
+// "1875: 67 element biliniyordu; bu yıl tanınan: galyum".
+QString Tcetvelf::yilSozu() const
+{
+    QStringList yeniler;
+    for (int n = 1; n <= elementSayisi; ++n)
+        if (elementSayilari(n).bulunusYili == gecerliYil)
+            yeniler << QLocale(QLocale::Turkish).toLower(metin(elementAdlari[size_t(n - 1)].Ad));
+    QString soz = metin(bilinenlerMetni(gecerliYil));
+    if (!yeniler.isEmpty())
+        soz += QStringLiteral("; bu yıl tanınan: ") + yeniler.join(QStringLiteral(", "));
+    return soz;
+}
+
+// A named point, or a temperature of one's own asked for in a small window.
+void Tcetvelf::ComboBox2Change(int secilen)
+{
+    if (secilen < int(std::size(sicaklikNoktalari))) {
+        sicaklikSec(sicaklikNoktalari[size_t(secilen)].celsius);
+        return;
+    }
+    bool tamam = false;
+    const int c = QInputDialog::getInt(this, sicaklikSozu.chopped(1), QStringLiteral("Sıcaklık (°C):"), gecerliSicaklik,
+                                       enDusukSicaklik, enYuksekSicaklik, 1, &tamam);
+    if (tamam)
+        sicaklikSec(c);
+    else
+        ComboBox2->metinGoster(sicaklikYazisi(gecerliSicaklik));
+}
+
+void Tcetvelf::sicaklikSec(int celsius)
+{
+    celsius = std::clamp(celsius, enDusukSicaklik, enYuksekSicaklik);
+    const int onceki = gecerliSicaklik;
+    gecerliSicaklik = celsius;
+    // The list marks the named point, or "Başka bir sıcaklık…" for any other.
+    int isaretli = int(std::size(sicaklikNoktalari));
+    for (size_t i = 0; i < std::size(sicaklikNoktalari); ++i)
+        if (sicaklikNoktalari[i].celsius == celsius)
+            isaretli = int(i);
+    {
+        const QSignalBlocker sessiz(ComboBox2);
+        ComboBox2->sec(isaretli);
+    }
+    ComboBox2->metinGoster(sicaklikYazisi(celsius));
+    halLejantiniYaz();
+    if (gecerliRenklendirme != Renklendirme::Hal)
+        return;
+    for (const HucreKaydi &kayit : hucreler)
+        hucre(kayit.AtomNo)->setAccessibleDescription(hucreninAciklamasi(kayit));
+    update();
+    if (imlec && onceki != celsius) {
+        QWidget *hedef = imlec->hedef();
+        imlecGeldi(hedef, halDegisimiSozu(onceki));
+        QMetaObject::invokeMethod(
+            this,
+            [this, hedef] {
+            if (!modalAltinda(this) && isActiveWindow() && imlec->hedef() == hedef)
+                odakBildir(hedef);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+// What the ear gets of a change of temperature: the new one and the elements
+// that changed state, by their new state ("30 santigrat derece: galyum ve
+// sezyum sıvı").
+QString Tcetvelf::halDegisimiSozu(int onceki) const
+{
+    constexpr int enCokAd = 8; // beyond that, a count
+    QStringList parcalar;
+    for (const SicaklikHali h : {SicaklikHali::Kati, SicaklikHali::Sivi, SicaklikHali::Gaz}) {
+        QStringList adlar;
+        for (int n = 1; n <= elementSayisi; ++n)
+            if (sicakliktakiHal(n, gecerliSicaklik) == h && sicakliktakiHal(n, onceki) != h)
+                adlar << QLocale(QLocale::Turkish).toLower(metin(elementAdlari[size_t(n - 1)].Ad));
+        if (adlar.isEmpty())
+            continue;
+        QString kimler;
+        if (adlar.size() > enCokAd)
+            kimler = QStringLiteral("%1 element").arg(adlar.size());
+        else if (adlar.size() == 1)
+            kimler = adlar.front();
+        else
+            kimler = QStringList(adlar.begin(), adlar.end() - 1).join(QStringLiteral(", ")) + QStringLiteral(" ve ")
+                + adlar.back();
+        parcalar << kimler + QLatin1Char(' ') + halSozcugu(h);
+    }
+    if (parcalar.isEmpty())
+        parcalar << QStringLiteral("hâl değiştiren element yok");
+    return sicaklikOkunusu(gecerliSicaklik) + QStringLiteral(": ") + parcalar.join(QStringLiteral("; "));
+}
+
+// The state panels: at room temperature the table's own words; at another
+// each with its count, the fourth counting the elements of unknown state.
+void Tcetvelf::halLejantiniYaz()
+{
+    const bool oda = gecerliSicaklik == odaSicakligi;
+    const HalSayilari say = halSayilari(gecerliSicaklik);
+    const int sayilar[] = {say.kati, say.sivi, say.gaz, say.bilinmiyor};
+    for (size_t i = 0; i < halPanelleriDizisi.size(); ++i) {
+        CaptionPanel *panel = halPanelleriDizisi[i];
+        const QString yazi = metin(halPanelleri[i].yazi);
+        const QString ad = i == 3 ? bilinmiyorSozu : metin(halAdi(halPanelleri[i].hal));
+        panel->setText(oda ? yazi
+                           : (i == 3 ? QStringLiteral("?") : yazi) + QLatin1Char(' ') + QString::number(sayilar[i]));
+        panel->setToolTip(oda ? metin(halAdi(halPanelleri[i].hal))
+                              : ad + QStringLiteral(": ") + QString::number(sayilar[i]) + QStringLiteral(" element"));
+    }
+}
+
+// A tile of the states' view: the table's own colour at room temperature,
+// else the state at the chosen temperature, an unknown one in the "YAPAY" fill.
+QColor Tcetvelf::halKaroRengi(const HucreKaydi &kayit) const
+{
+    if (gecerliSicaklik == odaSicakligi)
+        return QColor::fromRgb(halRengi(kayit.Hal));
+    switch (sicakliktakiHal(kayit.AtomNo, gecerliSicaklik)) {
+    case SicaklikHali::Kati: return QColor::fromRgb(halRengi(Hal::Kati));
+    case SicaklikHali::Sivi: return QColor::fromRgb(halRengi(Hal::Sivi));
+    case SicaklikHali::Gaz: return QColor::fromRgb(halRengi(Hal::Gaz));
+    case SicaklikHali::Bilinmiyor: break;
+    }
+    return QColor::fromRgb(halRengi(Hal::Yapay));
+}
+
+void Tcetvelf::ComboBox1Change(int secilen)
+{
+    renklendirmeSec(renklendirmeler[size_t(secilen)]);
+}
+
+void Tcetvelf::ColourScale1Click()
+{
+    egilimPenceresiniAc(this, gecerliRenklendirme);
+}
+
+void Tcetvelf::renklendirmeSec(Renklendirme r)
+{
+    gecerliRenklendirme = r;
+    ComboBox1->sec(int(r));
+    const bool hal = r == Renklendirme::Hal;
+    const bool yilda = r == Renklendirme::BulunusYili;
+    for (CaptionPanel *panel : halPanelleriDizisi)
+        panel->setVisible(hal);
+    ComboBox2->setEnabled(hal); // the temperature is the states' own
+    for (QWidget *w : std::initializer_list<QWidget *>{StaticText35, ComboBox2})
+        w->setVisible(!yilda);
+    for (QWidget *w : std::initializer_list<QWidget *>{StaticText36, ComboBox3, StaticText37})
+        w->setVisible(yilda);
+    ColourScale1->setVisible(!hal && !yilda);
+    if (yilda) {
+        yilKarolariniKur();
+        ComboBox1->setAccessibleDescription(ComboBox1->toolTip());
+        update();
+        if (imlec) {
+            QWidget *hedef = imlec->hedef();
+            imlecGeldi(hedef, metin(renklendirmeAdi(r)) + QStringLiteral(": ") + yilSozu());
+            QMetaObject::invokeMethod(
+                this,
+                [this, hedef] {
+                if (!modalAltinda(this) && isActiveWindow() && imlec->hedef() == hedef)
+                    odakBildir(hedef);
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+
+    double enKucuk = 0;
+    double enBuyuk = 1;
+    const Uclar u = uclar(r);
+    if (u.enKucuk) {
+        enKucuk = egilimDegeri(r, u.enKucuk).deger;
+        enBuyuk = egilimDegeri(r, u.enBuyuk).deger;
+    }
+    for (const HucreKaydi &kayit : hucreler) {
+        CellButton *dugme = hucre(kayit.AtomNo);
+        if (hal) {
+            dugme->degerGoster({}, {}, {});
+        } else {
+            const EgilimDegeri d = egilimDegeri(r, kayit.AtomNo);
+            const double t = enBuyuk > enKucuk ? (d.deger - enKucuk) / (enBuyuk - enKucuk) : 0;
+            karoRenkleri[size_t(kayit.AtomNo - 1)] = d.sayiVar() ? QColor::fromRgb(olcekRengi(t)) : QColor();
+            dugme->degerGoster(karoYazisi(r, d),
+                               d.sayiVar() ? karoRenkleri[size_t(kayit.AtomNo - 1)] : QColor::fromRgb(bilinmeyenZemini),
+                               d.sayiVar() ? QColor() : QColor::fromRgb(bilinmeyenTarasi));
+        }
+        dugme->setAccessibleDescription(hucreninAciklamasi(kayit));
+    }
+    if (!hal)
+        olcegiGoster();
+    update();
+    // Heard on the control under the keyboard cursor, which stays where it is.
+    if (imlec) {
+        QWidget *hedef = imlec->hedef();
+        imlecGeldi(hedef, metin(uclarSozu(r)));
+        QMetaObject::invokeMethod(
+            this,
+            [this, hedef] {
+            if (!modalAltinda(this) && isActiveWindow() && imlec->hedef() == hedef)
+                odakBildir(hedef);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void Tcetvelf::olcegiGoster()
+{
+    const Renklendirme r = gecerliRenklendirme;
+    const Uclar u = uclar(r);
+    const auto ucYazisi = [r](int atomNo) {
+        if (!atomNo)
+            return QString();
+        QString s = metin(hucreler[size_t(atomNo - 1)].Sembol) + QLatin1Char(' ')
+            + metin(kisaDeger(r, egilimDegeri(r, atomNo)));
+        if (!birimYazisi(r).empty())
+            s += QLatin1Char(' ') + metin(birimYazisi(r));
+        return s;
+    };
+    const auto ucOkunusu = [r](int atomNo) {
+        return QLocale(QLocale::Turkish).toLower(metin(elementAdlari[size_t(atomNo - 1)].Ad)) + QLatin1Char(' ')
+            + metin(degerOkunusu(r, egilimDegeri(r, atomNo)));
+    };
+    ColourScale1->icerikVer({ucYazisi(u.enKucuk), ucYazisi(u.enBuyuk), metin(egilimCumlesi(r)),
+                             QColor::fromRgb(bilinmeyenZemini), QColor::fromRgb(bilinmeyenTarasi)});
+    QString aciklama = ColourScale1->toolTip() + QStringLiteral(". ") + metin(renklendirmeAdi(r));
+    if (u.enKucuk)
+        aciklama += QStringLiteral(": en küçük ") + ucOkunusu(u.enKucuk) + QStringLiteral(", en büyük ")
+            + ucOkunusu(u.enBuyuk);
+    aciklama += QStringLiteral(". ") + ColourScale1->icerik().egilim
+        + QStringLiteral(". Taralı karo: değer yok; yaklaşık işaretli değer: tahmini");
+    ColourScale1->setAccessibleDescription(aciklama);
+}
+
+// The one place the two descriptions meet: the table's own in the states'
+// view, else the element's figure in the view, where it stands in its period
+// and its place in the table.
+QString Tcetvelf::hucreninAciklamasi(const HucreKaydi &kayit) const
+{
+    const Renklendirme r = gecerliRenklendirme;
+    if (r == Renklendirme::Hal && gecerliSicaklik == odaSicakligi)
+        return metin(hucreAciklamasi(kayit));
+    if (r == Renklendirme::BulunusYili) {
+        const int bulunus = elementSayilari(kayit.AtomNo).bulunusYili;
+        const QString ne = bulunus > gecerliYil ? QStringLiteral("%1 yılında henüz bilinmiyordu").arg(gecerliYil)
+            : bulunus == antikCag               ? QStringLiteral("antik çağlardan beri biliniyor")
+            : bulunus == gecerliYil             ? QStringLiteral("%1 yılında tanındı, bu yıl").arg(bulunus)
+                                                : QStringLiteral("%1 yılında tanındı").arg(bulunus);
+        return metin(kayit.Ipucu) + QStringLiteral(", ") + ne + QStringLiteral(", ") + metin(hucreYeri(kayit));
+    }
+    if (r == Renklendirme::Hal)
+        return metin(kayit.Ipucu) + QStringLiteral(", ") + metin(kategoriAdi(kayit.Kategori)) + QStringLiteral(", ")
+            + sicaklikOkunusu(gecerliSicaklik) + QStringLiteral("de ")
+            + halSozcugu(sicakliktakiHal(kayit.AtomNo, gecerliSicaklik)) + QStringLiteral(", ")
+            + metin(hucreYeri(kayit));
+    QString s = metin(kayit.Ipucu) + QStringLiteral(", ") + QLocale(QLocale::Turkish).toLower(metin(renklendirmeAdi(r)))
+        + QLatin1Char(' ') + metin(degerOkunusu(r, egilimDegeri(r, kayit.AtomNo)));
+    const std::string yer = siraYeri(r, kayit.AtomNo);
+    if (!yer.empty())
+        s += QStringLiteral(", ") + metin(yer);
+    return s + QStringLiteral(", ") + metin(hucreYeri(kayit));
 }
 
 const HucreKaydi *Tcetvelf::hucreninKaydi(const QWidget *kontrol) const
@@ -478,8 +1038,16 @@ void Tcetvelf::paintEvent(QPaintEvent *event)
     for (const HucreKaydi &kayit : hucreler) {
         const QRect karo(hucreSol(kayit.Sutun) - hucreKenari, hucreUst(kayit.Satir) - hucreKenari, hucreAdimi,
                          hucreAdimi);
-        if (karo.intersects(alan))
-            painter.fillRect(karo, QColor::fromRgb(halRengi(kayit.Hal)));
+        if (!karo.intersects(alan))
+            continue;
+        if (gecerliRenklendirme == Renklendirme::Hal) {
+            painter.fillRect(karo, halKaroRengi(kayit));
+        } else if (const QColor &renk = karoRenkleri[size_t(kayit.AtomNo - 1)]; renk.isValid()) {
+            painter.fillRect(karo, renk);
+        } else {
+            painter.fillRect(karo, QColor::fromRgb(bilinmeyenZemini));
+            painter.fillRect(karo, QBrush(QColor::fromRgb(bilinmeyenTarasi), Qt::BDiagPattern));
+        }
     }
 }
 

@@ -2,15 +2,19 @@
 #pragma once
 
 #include "data/adlar.h"
+#include "data/egilimler.h"
 #include "data/gruplar.h"
 #include "ui/controls/klavyeimleci.h"
 
+#include <QColor>
 #include <QWidget>
 
 #include <array>
 
 class Bevel;
 class CellButton;
+class ChoiceButton;
+class ColourScale;
 class GifAnimator;
 class IlkYerlesim;
 class CaptionPanel;
@@ -46,6 +50,32 @@ public:
     GifAnimator *RxGIFAnimator1;
     StatusStrip *StatusBar1;
 
+    // The choice of what the tiles show, in the empty part of row 3, and the
+    // legend of a view other than the states, in the state legend's place.
+    CaptionBox *StaticText34; // "Renkler:"
+    ChoiceButton *ComboBox1;
+    QAction *renklerAc; // opens ComboBox1's list
+    QAction *nedenAc;   // opens the explanation of the view, as a click on the legend does
+    ColourScale *ColourScale1;
+    // The temperature of the states' view, at 1 atm: at 25 °C the table's own
+    // states, at any other the states of the cards' melting and boiling points.
+    CaptionBox *StaticText35; // "Sıcaklık:"
+    ChoiceButton *ComboBox2;
+    int sicaklik() const { return gecerliSicaklik; }
+    void sicaklikSec(int celsius);
+    static constexpr int odaSicakligi = 25;
+    // The year of the view "Bulunuş yılı", in the temperature's place.
+    CaptionBox *StaticText36; // "Yıl:"
+    ChoiceButton *ComboBox3;
+    CaptionBox *StaticText37; // how many elements were known, in the state legend's place
+    int yil() const { return gecerliYil; }
+    void yilSec(int yeniYil);
+    Renklendirme renklendirme() const { return gecerliRenklendirme; }
+    // Colours the tiles by r; the keyboard cursor stays where it is.
+    void renklendirmeSec(Renklendirme r);
+    // What assistive technology says of a cell in the current view.
+    QString hucreninAciklamasi(const HucreKaydi &kayit) const;
+
     // The group header over column `sutun`, 1 to 18, and the label of period 1 to 7.
     CaptionBox *grupBasligi(int sutun) const { return grupBasliklariDizisi[size_t(sutun - 1)]; }
     CaptionBox *periyotEtiketi(int periyot) const { return periyotEtiketleri[size_t(periyot - 1)]; }
@@ -80,6 +110,10 @@ public:
     void StaticText11Click();
     void StaticText12Click();
     void RxGIFAnimator1Click();
+    void ComboBox1Change(int secilen);
+    void ComboBox2Change(int secilen);
+    void ComboBox3Change(int secilen);
+    void ColourScale1Click();
     // Run by the close button and by kapat: closes the window, ending the program.
     void kapatExecute();
 
@@ -98,6 +132,15 @@ private:
     void periyotlariKur();
     void lejantlariKur();
     void cizgileriKur();
+    void renklendirmeyiKur();
+    void olcegiGoster();
+    void sicaklikKur();
+    QString halDegisimiSozu(int onceki) const;
+    QColor halKaroRengi(const HucreKaydi &kayit) const;
+    void halLejantiniYaz();
+    void yilKur();
+    void yilKarolariniKur();
+    QString yilSozu() const;
     void imleciKur();
     const HucreKaydi *hucreninKaydi(const QWidget *kontrol) const;
     int basliginSutunu(const QWidget *kontrol) const;
@@ -110,7 +153,13 @@ private:
     std::array<CellButton *, elementSayisi> hucreDugmeleri{};
     std::array<CaptionBox *, grupAdlari.size()> grupBasliklariDizisi{};
     std::array<CaptionBox *, 7> periyotEtiketleri{};
+    std::array<CaptionPanel *, 4> halPanelleriDizisi{};
     IlkYerlesim *yerlesim;
+    Renklendirme gecerliRenklendirme = Renklendirme::Hal;
+    int gecerliSicaklik = odaSicakligi;
+    int gecerliYil = 1869;
+    // Each tile's fill in a view other than the states; invalid: no figure.
+    std::array<QColor, elementSayisi> karoRenkleri{};
 };
 
 extern Tcetvelf *cetvelf;

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QRgb>
 #include <QString>
 
 #include <string_view>
@@ -67,3 +68,9 @@ QIcon varlikSimgesiAl(const QString &ad);
 // The same, with each variant's background colour - that of its bottom-left
 // pixel - made transparent by a mask.
 QIcon saydamZeminliSimge(const QString &ad);
+
+// The colours of the explanation windows (the class window's look).
+inline constexpr QRgb sinifPencereRengi = 0xB8DCDC; // also the tool bar's
+inline constexpr QRgb sinifBaslikRengi = 0x85C2C2;
+inline constexpr QRgb sinifAltBaslikRengi = 0x4E9C9C;
+inline constexpr QRgb sinifMetinRengi = 0x65B1B1;

@@ -5,6 +5,8 @@
 
 #include <QRgb>
 
+#include <iterator>
+
 // How the main window draws the element cells: their colours and geometry.
 
 // Caption colour of a cell, and of its word in the category legend.
@@ -48,3 +50,29 @@ constexpr int hucreUst(int satir)
         return 410;
     return 77 + hucreAdimi * (satir - 1);
 }
+
+// The colour of a figure in a trend view, t from 0 (the smallest) to 1 (the
+// largest): the viridis scale (S. van der Walt and N. Smith, matplotlib,
+// 2015), even in lightness and readable with every common colour blindness,
+// from its values at every tenth (the scale's table, option_d.py of the
+// BIDS colormap repository).
+inline QRgb olcekRengi(double t)
+{
+    static constexpr QRgb duraklar[] = {0x440154, 0x482475, 0x414487, 0x355F8D, 0x2A788E, 0x21918C,
+                                        0x22A884, 0x44BF70, 0x7AD151, 0xBDDF26, 0xFDE725};
+    constexpr int son = int(std::size(duraklar)) - 1;
+    t = t < 0 ? 0 : t > 1 ? 1 : t;
+    const int i = t >= 1 ? son - 1 : int(t * son);
+    const double k = t * son - i;
+    const auto kanal = [&](int kaydir) {
+        const int a = int(duraklar[i] >> kaydir & 0xFF);
+        const int b = int(duraklar[i + 1] >> kaydir & 0xFF);
+        return int(a + (b - a) * k + 0.5);
+    };
+    return qRgb(kanal(16), kanal(8), kanal(0));
+}
+
+// An element without a figure in a trend view: a grey hatching, no colour of
+// the scale.
+inline constexpr QRgb bilinmeyenZemini = qRgb(0xD8, 0xD8, 0xD8);
+inline constexpr QRgb bilinmeyenTarasi = qRgb(0x80, 0x80, 0x80);

@@ -6,8 +6,8 @@ Layers point one way: app/ -> the windows -> the window base and the
 controls -> data/. The shared look (ui/gorunum) sits with the controls and
 uses none of them. A window includes another only along the way data flows:
 main window -> card -> class window and electrons window, main window ->
-about window, and every window -> help window. data/ is plain C++ and
-includes no Qt header.
+about window, main window -> explanation window -> card (its picture), and
+every window -> help window. data/ is plain C++ and includes no Qt header.
 
 Run from anywhere; prints each broken rule and exits 1 when there is one.
 """
@@ -19,11 +19,13 @@ import tempfile
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.M)
 
-WINDOWS = {"cetvelu", "sabitu", "grupu", "elektronu", "about", "yardimu"}
+WINDOWS = {"cetvelu", "sabitu", "grupu", "elektronu", "about", "egilimu", "yardimu"}
 # Which windows each window may include. Every window opens the help.
 WINDOW_FLOW = {
-    "cetvelu": {"sabitu", "grupu", "about", "yardimu"},
+    "cetvelu": {"sabitu", "grupu", "about", "egilimu", "yardimu"},
     "sabitu": {"grupu", "elektronu", "yardimu"},
+    # The explanation window takes its tool bar picture from the card.
+    "egilimu": {"sabitu", "yardimu"},
     "grupu": {"yardimu"},
     "elektronu": {"yardimu"},
     "about": {"yardimu"},

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
@@ -164,6 +165,10 @@ void CellButton::paintEvent(QPaintEvent *)
     QRect yaziAlani = rect();
     if (basili)
         yaziAlani.translate(1, 1);
+    if (!deger.isEmpty()) {
+        degerliCiz(painter, yaziAlani);
+        return;
+    }
     painter.setPen(renk);
     if (devicePixelRatio() == 1 && ikiSatirCiz(painter, yaziAlani))
         return;
@@ -172,9 +177,65 @@ void CellButton::paintEvent(QPaintEvent *)
     painter.drawText(yaziAlani, Qt::AlignCenter, satirlar);
 }
 
+void CellButton::degerGoster(const QString &yeniDeger, QColor zemin, QColor tarama)
+{
+    if (deger == yeniDeger && degerZemini == zemin && degerTarasi == tarama)
+        return;
+    deger = yeniDeger;
+    degerZemini = zemin;
+    degerTarasi = tarama;
+    degerDizisi.reset();
+    update();
+}
+
+// The face inside the edge in the view's colour, then the two lines with an
+// outline of black or white, whichever stands further from the caption's
+// colour: the category colour keeps its meaning on a dark fill and a light
+// one. The outline is the lines drawn one pixel off up, down, left and right, from
+// texts laid out once for each figure.
+void CellButton::degerliCiz(QPainter &painter, const QRect &alan)
+{
+    const QRect yuz = rect().adjusted(2, 2, -2, -2);
+    painter.fillRect(yuz, degerZemini);
+    if (degerTarasi.isValid())
+        painter.fillRect(yuz, QBrush(degerTarasi, Qt::BDiagPattern));
+    if (!degerDizisi) {
+        DegerDizisi &d = degerDizisi.emplace();
+        const QFont yazi = sigenYaziTipi(font(), deger + QLatin1Char('\n') + alt, size() - QSize(4, 4));
+        const QFontMetricsF olcu(yazi);
+        d.satirBoyu = olcu.height();
+        for (int i = 0; i < 2; ++i) {
+            d.satirlar[i].setText(i == 0 ? deger : alt);
+            d.satirlar[i].setTextFormat(Qt::PlainText);
+            d.satirlar[i].prepare(QTransform(), yazi);
+            d.genislikler[i] = olcu.horizontalAdvance(i == 0 ? deger : alt);
+        }
+        d.yazi = yazi;
+    }
+    const DegerDizisi &d = *degerDizisi;
+    const auto dogrusal = [](qreal c) { return std::pow(c, 2.2); };
+    const bool acikYazi =
+        0.2126 * dogrusal(renk.redF()) + 0.7152 * dogrusal(renk.greenF()) + 0.0722 * dogrusal(renk.blueF()) > 0.18;
+    painter.setFont(d.yazi);
+    const qreal tepe = alan.y() + (alan.height() - 2 * d.satirBoyu) / 2;
+    const auto satirlariCiz = [&](QPointF kayma) {
+        for (int i = 0; i < 2; ++i)
+            painter.drawStaticText(QPointF(alan.x() + (alan.width() - d.genislikler[i]) / 2, tepe + i * d.satirBoyu)
+                                       + kayma,
+                                   d.satirlar[i]);
+    };
+    painter.setPen(acikYazi ? Qt::black : Qt::white);
+    for (const QPointF kayma : {QPointF(0, -1), QPointF(-1, 0), QPointF(1, 0), QPointF(0, 1)})
+        satirlariCiz(kayma);
+    painter.setPen(renk);
+    satirlariCiz({});
+}
+
 void CellButton::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         dizi.reset();
+        degerDizisi.reset();
+    }
     QAbstractButton::changeEvent(event);
 }

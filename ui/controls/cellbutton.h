@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QBrush>
 #include <QColor>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QStaticText>
 
 #include <optional>
 
@@ -20,6 +22,13 @@ public:
     QString ustSatir() const { return ust; }
     QString altSatir() const { return alt; }
     QColor yaziRengi() const { return renk; }
+
+    // A view of the table other than the states: the face filled with
+    // `zemin`, hatched in `tarama` where that is valid, and the first line
+    // replaced by `deger`, the caption outlined so that its colour reads on
+    // any fill. An empty `deger` brings the plain cell back.
+    void degerGoster(const QString &deger, QColor zemin, QColor tarama);
+    QString degerSatiri() const { return deger; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -44,10 +53,22 @@ private:
     YaziOlculeri yaziOlculeri() const;
     const Dizilis &satirlariDiz();
     bool ikiSatirCiz(QPainter &painter, const QRect &alan);
+    void degerliCiz(QPainter &painter, const QRect &alan);
 
     QString ust;
     QString alt;
     QColor renk;
+    QString deger;
+    QColor degerZemini;
+    QColor degerTarasi;
+    // The two lines of a figure's look, laid out on its first paint.
+    struct DegerDizisi {
+        QFont yazi;
+        QStaticText satirlar[2];
+        qreal genislikler[2] = {};
+        qreal satirBoyu = 0;
+    };
+    std::optional<DegerDizisi> degerDizisi;
     // Laid out on the first paint that needs it and again after a change of font.
     std::optional<Dizilis> dizi;
 };
