@@ -521,6 +521,7 @@ std::array<ElementSayilari, elementSayisi> sayilariYaz()
         s.atomKutlesi = {OlcuTuru::Olculmus,
                          s.kutleNumarasi ? double(izotopKutleNumarasi(n)) : std::strtod(ham.yigin.ortalama, nullptr)};
         s.sublimlesir = ham.erime.durum == Durum::Sublimlesir;
+        s.katilasmaz = ham.erime.durum == Durum::Katilasmaz;
         s.erime = sayisal(ham.erime);
         s.kaynama = sayisal(ham.kaynama);
         s.yogunluk = sayisal(ham.yogunluk);

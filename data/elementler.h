@@ -61,6 +61,7 @@ struct ElementSayilari {
     Sayisal erime;              // °C at 1 atm; unknown where the element sublimes (or, helium, never solidifies)
     Sayisal kaynama;            // °C at 1 atm; the sublimation point where it sublimes
     bool sublimlesir = false;   // turns from solid to gas at 1 atm without melting
+    bool katilasmaz = false;    // stays liquid at 1 atm down to absolute zero (helium)
     Sayisal yogunluk;           // g/cm³, also for the gases (whose card shows g/L)
     int bulunusYili = 0;        // the year of recognition; antikCag: known since antiquity
 };

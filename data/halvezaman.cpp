@@ -19,13 +19,16 @@ SicaklikHali sicakliktakiHal(int atomNo, double celsius)
             return SicaklikHali::Bilinmiyor;
         return celsius < s.kaynama.deger ? SicaklikHali::Kati : SicaklikHali::Gaz;
     }
+    // Above its boiling point an element is a gas, whatever its melting point.
+    if (olculmus(s.kaynama) && celsius >= s.kaynama.deger)
+        return SicaklikHali::Gaz;
+    if (s.katilasmaz)
+        return olculmus(s.kaynama) ? SicaklikHali::Sivi : SicaklikHali::Bilinmiyor;
     if (!olculmus(s.erime))
         return SicaklikHali::Bilinmiyor;
     if (celsius < s.erime.deger)
         return SicaklikHali::Kati;
-    if (!olculmus(s.kaynama))
-        return SicaklikHali::Bilinmiyor;
-    return celsius < s.kaynama.deger ? SicaklikHali::Sivi : SicaklikHali::Gaz;
+    return olculmus(s.kaynama) ? SicaklikHali::Sivi : SicaklikHali::Bilinmiyor;
 }
 
 HalSayilari halSayilari(double celsius)

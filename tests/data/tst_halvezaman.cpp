@@ -52,6 +52,10 @@ void TestHalVeZaman::hal_data()
     satir("3000: karbon erimeden katı", 3000, 6, H::Kati);
     satir("3000: demir gaz", 3000, 26, H::Gaz);
     satir("25: fermiyumun değerleri yok", 25, 100, H::Bilinmiyor);
+    satir("-272: helyum 1 atm'de katılaşmaz", -272, 2, H::Sivi);
+    satir("25: helyum gaz", 25, 2, H::Gaz);
+    satir("25: berkelyum katı (erir 1050)", 25, 97, H::Kati);
+    satir("2000: berkelyumun kaynama noktası ölçülmedi", 2000, 97, H::Bilinmiyor);
 }
 
 void TestHalVeZaman::hal()

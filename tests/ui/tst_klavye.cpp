@@ -108,6 +108,8 @@ QString adi(QWidget *w)
             return "8B/" + QString::number(sutun);
     if (auto *baslik = qobject_cast<CaptionBox *>(w))
         return baslik->text().trimmed();
+    if (w == cetvelf->ComboBox1)
+        return "Renkler";
     return w == cetvelf->RoundButton1 ? "Kapat" : w == cetvelf->RxGIFAnimator1 ? "Logo" : "?";
 }
 
@@ -473,26 +475,28 @@ void TestKlavye::sekme_data()
     QTest::addColumn<QString>("tuslar");         // Tab as \t, Shift+Tab as ~
     QTest::addColumn<QString>("beklenen");
     const QStringList once{"7A", "3.Periyot", "Fe"};
-    QTest::newRow("cells to the header last visited") << once << "\t"
-                                                      << "7A";
-    QTest::newRow("then the period label") << once << "\t\t"
+    QTest::newRow("cells to the view choice") << once << "\t"
+                                              << "Renkler";
+    QTest::newRow("then the header last visited") << once << "\t\t"
+                                                  << "7A";
+    QTest::newRow("then the period label") << once << "\t\t\t"
                                            << "3.Periyot";
-    QTest::newRow("then the logo") << once << "\t\t\t"
+    QTest::newRow("then the logo") << once << "\t\t\t\t"
                                    << "Logo";
-    QTest::newRow("then the close button") << once << "\t\t\t\t"
+    QTest::newRow("then the close button") << once << "\t\t\t\t\t"
                                            << "Kapat";
-    QTest::newRow("and back to the cell") << once << "\t\t\t\t\t"
+    QTest::newRow("and back to the cell") << once << "\t\t\t\t\t\t"
                                           << "Fe";
     QTest::newRow("Shift+Tab from the cells") << once << "~"
                                               << "Kapat";
     QTest::newRow("Shift+Tab back to the cell") << once << "\t~"
                                                 << "Fe";
-    QTest::newRow("a lanthanide remembered") << QStringList{"Ce", "1A"} << "~"
+    QTest::newRow("a lanthanide remembered") << QStringList{"Ce", "1A"} << "~~"
                                              << "Ce";
 }
 
-// Tab and Shift+Tab go from part to part of the window: the cells, the group
-// headers, the period labels, the logo and the close button, each time to
+// Tab and Shift+Tab go from part to part of the window: the cells, the view
+// choice, the group headers, the period labels, the logo and the close button, each time to
 // where the cursor was last in that part.
 void TestKlavye::sekme()
 {
