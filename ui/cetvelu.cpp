@@ -191,6 +191,25 @@ int buYil()
 {
     return QDate::currentDate().year();
 }
+
+// Asks for a whole number in a small modal window over `sahip`, in Turkish:
+// the arrow keys step one, Page Up and Page Down ten. False where the user
+// gave it up.
+bool tamSayiSor(QWidget *sahip, const QString &baslik, const QString &etiket, int enAz, int enCok, int &deger)
+{
+    QInputDialog soru(sahip);
+    soru.setWindowTitle(baslik);
+    soru.setLabelText(etiket);
+    soru.setInputMode(QInputDialog::IntInput);
+    soru.setIntRange(enAz, enCok);
+    soru.setIntValue(deger);
+    soru.setOkButtonText(QStringLiteral("Tamam"));
+    soru.setCancelButtonText(QStringLiteral("Vazgeç"));
+    if (soru.exec() != QDialog::Accepted)
+        return false;
+    deger = soru.intValue();
+    return true;
+}
 // From absolute zero to above the highest boiling point of the cards.
 constexpr int enDusukSicaklik = -273;
 constexpr int enYuksekSicaklik = 6000;
@@ -570,10 +589,8 @@ void Tcetvelf::ComboBox3Change(int secilen)
         yilSec(buYil());
         return;
     }
-    bool tamam = false;
-    const int y = QInputDialog::getInt(this, yilSozcugu.chopped(1), yilSozcugu, gecerliYil, enEskiYil, buYil(), 1,
-                                       &tamam);
-    if (tamam)
+    int y = gecerliYil;
+    if (tamSayiSor(this, yilSozcugu.chopped(1), yilSozcugu, enEskiYil, buYil(), y))
         yilSec(y);
     else
         ComboBox3->metinGoster(QString::number(gecerliYil));
@@ -650,10 +667,9 @@ void Tcetvelf::ComboBox2Change(int secilen)
         sicaklikSec(sicaklikNoktalari[size_t(secilen)].celsius);
         return;
     }
-    bool tamam = false;
-    const int c = QInputDialog::getInt(this, sicaklikSozu.chopped(1), QStringLiteral("Sıcaklık (°C):"), gecerliSicaklik,
-                                       enDusukSicaklik, enYuksekSicaklik, 1, &tamam);
-    if (tamam)
+    int c = gecerliSicaklik;
+    if (tamSayiSor(this, sicaklikSozu.chopped(1), QStringLiteral("Sıcaklık (°C):"), enDusukSicaklik, enYuksekSicaklik,
+                   c))
         sicaklikSec(c);
     else
         ComboBox2->metinGoster(sicaklikYazisi(gecerliSicaklik));

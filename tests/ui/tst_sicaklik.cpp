@@ -159,6 +159,8 @@ void TestSicaklik::kendiSicakligi()
         auto *soru = qobject_cast<QInputDialog *>(p);
         QVERIFY(soru);
         QCOMPARE(soru->intMinimum(), -273);
+        QCOMPARE(soru->okButtonText(), QStringLiteral("Tamam"));
+        QCOMPARE(soru->cancelButtonText(), QStringLiteral("Vazgeç"));
         QVERIFY(soru->intMaximum() > 5596); // above the highest boiling point (rhenium)
         soru->setIntValue(1234);
         soru->accept();
