@@ -15,6 +15,9 @@ constexpr std::string_view cetvelTuslari[] = {
     "başı da yeter.",
     "Tab ve Shift ile Tab: hücreler, grup başlıkları, periyot başlıkları, logo ve Kapat düğmesi arasında geçer.",
     "Alt ile P: imlecin bulunduğu periyodu baştan sona okur. Alt ile G: imlecin bulunduğu grubu okur.",
+    "Alt ile R: karoların neyi gösterdiğini seçtirir: hâlleri ya da atom yarıçapı, iyonlaşma enerjisi gibi bir "
+    "özelliği. Alt ile N: seçilen özelliğin neden öyle değiştiğini anlatan pencereyi açar.",
+    "Alt ile S: hâllerin gösterildiği sıcaklığı seçtirir. Alt ile Y: bulunuş yılı görünümünde yılı seçtirir.",
     "Esc: programı kapatır.",
     "F1: bu yardımı açar.",
 };
@@ -52,12 +55,20 @@ constexpr std::string_view elektronTuslari[] = {
     "F1: bu yardımı açar.",
 };
 
+constexpr std::string_view egilimTuslari[] = {
+    "Kontrol ile Aşağı ok: sonraki paragrafı okur. Kontrol ile Yukarı ok: önceki paragrafı okur.",
+    "Tab: grafiğe gelir; grafik tepe ve çukur noktalarını söyler. Sonra Kapat düğmesine gelir.",
+    "Esc: pencereyi kapatır.",
+    "F1: bu yardımı açar.",
+};
+
 constexpr YardimMetni yardimlar[] = {
     {"Ana pencere", cetvelTuslari},
     {"Element kartı", kartTuslari},
     {"Sınıf penceresi", sinifTuslari},
     {"Program hakkında", hakkindaTuslari},
     {"Elektronlar penceresi", elektronTuslari},
+    {"Özellik açıklaması", egilimTuslari},
 };
 // clang-format on
 

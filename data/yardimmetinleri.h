@@ -5,7 +5,7 @@
 #include <string_view>
 
 // The windows a help is written for.
-enum class YardimKonusu { Cetvel, Kart, Sinif, Hakkinda, Elektronlar };
+enum class YardimKonusu { Cetvel, Kart, Sinif, Hakkinda, Elektronlar, Egilim };
 
 // The help of one window: the window's name and its keys, one a paragraph.
 // Every key a window has is written here, with what it does there.

@@ -221,7 +221,7 @@ QString sicaklikYazisi(int celsius)
 
 QString sicaklikOkunusu(int celsius)
 {
-    return QStringLiteral("%1 santigrat derece").arg(celsius);
+    return QStringLiteral("%1 derece Celsius").arg(celsius);
 }
 
 QString halSozcugu(SicaklikHali h)
@@ -710,7 +710,7 @@ void Tcetvelf::sicaklikSec(int celsius)
 }
 
 // What the ear gets of a change of temperature: the new one and the elements
-// that changed state, by their new state ("30 santigrat derece: galyum ve
+// that changed state, by their new state ("30 derece Celsius: galyum ve
 // sezyum sıvı").
 QString Tcetvelf::halDegisimiSozu(int onceki) const
 {
@@ -897,7 +897,7 @@ QString Tcetvelf::hucreninAciklamasi(const HucreKaydi &kayit) const
     }
     if (r == Renklendirme::Hal)
         return metin(kayit.Ipucu) + QStringLiteral(", ") + metin(kategoriAdi(kayit.Kategori)) + QStringLiteral(", ")
-            + sicaklikOkunusu(gecerliSicaklik) + QStringLiteral("de ")
+            + sicaklikOkunusu(gecerliSicaklik) + QStringLiteral("'ta ")
             + halSozcugu(sicakliktakiHal(kayit.AtomNo, gecerliSicaklik)) + QStringLiteral(", ")
             + metin(hucreYeri(kayit));
     QString s = metin(kayit.Ipucu) + QStringLiteral(", ") + QLocale(QLocale::Turkish).toLower(metin(renklendirmeAdi(r)))

@@ -12,6 +12,7 @@
 #include "ui/controls/trendplot.h"
 #include "ui/gorunum.h"
 #include "ui/sabitu.h"
+#include "ui/yardimu.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -87,6 +88,7 @@ Tegilimf::Tegilimf(const ImageList &kartResimleri, QWidget *parent)
     kapat->setShortcut(Qt::Key_Escape);
     connect(kapat, &QAction::triggered, this, &Tegilimf::ToolButton1Click);
     addAction(kapat);
+    yardimKomutuEkle(this, YardimKonusu::Egilim);
 }
 
 // Made with the main window as its parent, it goes with it; the next one is
@@ -101,6 +103,7 @@ void Tegilimf::egilimGoster(Renklendirme r)
 {
     const QString ad = metin(renklendirmeAdi(r));
     Panel1->setText(ad);
+    setAccessibleName(ad + QStringLiteral(" açıklaması")); // announced by what it shows; the title stays the program's
     Memo1->setPlainText(metin(aciklamaMetni(r)));
     Memo1->moveCursor(QTextCursor::Start);
     Memo1->verticalScrollBar()->setValue(0);

@@ -111,8 +111,8 @@ class TrendsHeard(unittest.TestCase):
         self.hear(lambda s: s.startswith("37 °C, vücut sıcaklığı"))
         self.press("Return")
         self.hear("31 Ga düğme.", timeout=10)
-        self.hear(lambda s: s.startswith("37 santigrat derece: galyum") and "sezyum" in s
-                  and "sıvı. Galyum, Metal, 37 santigrat derecede sıvı, " in s)
+        self.hear(lambda s: s.startswith("37 derece Celsius: galyum") and "sezyum" in s
+                  and "sıvı. Galyum, Metal, 37 derece Celsius'ta sıvı, " in s)
 
     def test_the_year_view_says_how_many_were_known(self):
         self.type("31")

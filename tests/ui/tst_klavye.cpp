@@ -9,6 +9,7 @@
 #include "data/hucreler.h"
 #include "ui/controls/captionbox.h"
 #include "ui/controls/cellbutton.h"
+#include "ui/controls/choicebutton.h"
 #include "ui/controls/gifanimator.h"
 #include "ui/controls/klavyeimleci.h"
 #include "ui/controls/okuyucutuslari.h"
@@ -108,7 +109,7 @@ QString adi(QWidget *w)
             return "8B/" + QString::number(sutun);
     if (auto *baslik = qobject_cast<CaptionBox *>(w))
         return baslik->text().trimmed();
-    if (w == cetvelf->ComboBox1)
+    if (w == static_cast<QWidget *>(cetvelf->ComboBox1))
         return "Renkler";
     return w == cetvelf->RoundButton1 ? "Kapat" : w == cetvelf->RxGIFAnimator1 ? "Logo" : "?";
 }

@@ -141,11 +141,11 @@ void TestSicaklik::aciklamaVeSoz()
     QTest::keyClicks(cetvelf, QStringLiteral("fe"));
     cetvelf->sicaklikSec(30);
     QCOMPARE(cetvelf->hucre(31)->accessibleDescription(),
-             QStringLiteral("Galyum, Metal, 30 santigrat derecede sıvı, ") + metin(hucreYeri(hucreler[30])));
+             QStringLiteral("Galyum, Metal, 30 derece Celsius'ta sıvı, ") + metin(hucreYeri(hucreler[30])));
     // The cursor stays on iron, which is heard with the change first.
     QCOMPARE(cetvelf->imlec->hedef(), cetvelf->hucre(26));
     const QString soz = QAccessible::queryAccessibleInterface(cetvelf->hucre(26))->text(QAccessible::Description);
-    QVERIFY2(soz.startsWith(QStringLiteral("30 santigrat derece: ")) && soz.contains(QStringLiteral("galyum"))
+    QVERIFY2(soz.startsWith(QStringLiteral("30 derece Celsius: ")) && soz.contains(QStringLiteral("galyum"))
                  && soz.contains(QStringLiteral("sezyum")) && soz.contains(QStringLiteral(" sıvı")),
              qPrintable(soz));
     QVERIFY(!soz.contains(QStringLiteral("rubidyum")));

@@ -8,6 +8,7 @@
 #include "ui/controls/autosizelabel.h"
 #include "ui/controls/buttonbar.h"
 #include "ui/controls/captionpanel.h"
+#include "ui/egilimu.h"
 #include "ui/elektronu.h"
 #include "ui/grupu.h"
 #include "ui/sabitu.h"
@@ -110,6 +111,8 @@ void TestYardimf::pencereninTuslari_data()
                                   << "Program hakkında";
     QTest::newRow("electrons window") << "elektronf"
                                       << "Elektronlar penceresi";
+    QTest::newRow("explanation window") << "egilimf"
+                                        << "Özellik açıklaması";
 }
 
 // F1 opens, modal over the window it was pressed in, a help named after that
@@ -120,6 +123,8 @@ void TestYardimf::pencereninTuslari()
     QFETCH(QString, pencereAdi);
     if (pencere == "elektronf" && !elektronf)
         elektronf = new Telektronf(sabitf->ImageList1, cetvelf);
+    if (pencere == "egilimf" && !egilimf)
+        egilimf = new Tegilimf(sabitf->ImageList1, cetvelf);
     QWidget *w = pencereAdli(pencere);
     QVERIFY(w);
     Gorulen g;
@@ -139,6 +144,8 @@ void TestYardimf::pencereninTuslari()
             sabitf->elementGoster(26);
         else if (w == elektronf)
             elektronf->elektronGoster(26);
+        else if (w == egilimf)
+            egilimf->egilimGoster(Renklendirme::IyonlasmaEnerjisi);
         else
             modal->ShowModal();
     } else {
@@ -150,7 +157,10 @@ void TestYardimf::pencereninTuslari()
     QCOMPARE(g.pencereAdi, pencereAdi);
     QCOMPARE(g.erisimAdi, pencereAdi + " için yardım");
     for (const QAction *komut : w->actions()) {
-        const QString tus = komut->shortcut().toString(QKeySequence::PortableText);
+        // Written for the ear: "Alt ile R", as a voice says it.
+        const QString tus = komut->shortcut()
+                                .toString(QKeySequence::PortableText)
+                                .replace(QLatin1String("Alt+"), QLatin1String("Alt ile "));
         QVERIFY2(g.metin.contains(tus + QLatin1Char(':')), qPrintable("no word on " + tus));
     }
 }

@@ -15,6 +15,7 @@ TrendPlot::TrendPlot(QWidget *parent)
 {
     erisimTanit<TrendPlot, QAccessibleWidget, QAccessible::Chart>();
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus); // Tab reaches the graph, and a screen reader reads where it peaks
 }
 
 void TrendPlot::verileriVer(std::vector<Nokta> noktalar, std::vector<Isaret> isaretler, const QString &dikeyEksen)
@@ -120,4 +121,6 @@ void TrendPlot::paintEvent(QPaintEvent *)
         painter.drawText(QRectF(x + 9, 15, 150, 15), Qt::AlignLeft | Qt::AlignVCenter, ad);
         x += 9 + painter.fontMetrics().horizontalAdvance(ad) + 12;
     }
+    if (hasFocus())
+        odakIsaretiCiz(painter, rect(), palette());
 }
