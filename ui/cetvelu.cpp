@@ -28,9 +28,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeySequence>
 #include <QDate>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLocale>
 #include <QPainter>
 #include <QSignalBlocker>
