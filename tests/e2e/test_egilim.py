@@ -98,7 +98,7 @@ class TrendsHeard(unittest.TestCase):
         self.hear("İyonlaşma enerjisi.")
         self.hear("İyonlaşma enerjisi: en küçük sezyum, en büyük helyum. Renkler (Alt+R)")
         self.press("alt+n")
-        self.hear(TITLE + " iletişim kutusu İyonlaşma enerjisi.", timeout=10)
+        self.hear("İyonlaşma enerjisi açıklaması iletişim kutusu İyonlaşma enerjisi.", timeout=10)
         self.hear("Açıklama salt okunur metin.")
         self.hear(lambda s: s.startswith("Birinci iyonlaşma enerjisi, gaz hâlindeki bir atomdan"))
 
@@ -122,7 +122,7 @@ class TrendsHeard(unittest.TestCase):
         self.press("Up", "Return")  # the list's last view
         self.hear("31 Ga düğme.", timeout=10)
         self.hear("Bulunuş yılı: 1869: 63 element biliniyordu. Galyum, 1869 yılında henüz bilinmiyordu, "
-                  "4. periyot, 3A grubu.")
+                  "dördüncü periyot, 3A grubu.")
         self.press("alt+y")
         self.hear("1869, Mendeleyev'in tablosu işaretli.")
         self.press("Down", "Return")

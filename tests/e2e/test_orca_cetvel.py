@@ -134,8 +134,8 @@ class OrcaCetvel(unittest.TestCase):
         self.hear("1 H düğme.")
 
     def test_tab_goes_from_part_to_part(self):
-        for heard in ("1A düğme.", "Birinci periyot tablo satır başlığı.", "Logo düğme.", "Kapat düğme.",
-                      "1 H düğme."):
+        for heard in ("Renkler: çoklu kutu.", "1A düğme.", "Birinci periyot tablo satır başlığı.", "Logo düğme.",
+                      "Kapat düğme.", "1 H düğme."):
             self.press("Tab")
             self.hear("sekme ")
             self.hear(heard)
