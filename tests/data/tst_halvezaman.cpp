@@ -82,8 +82,14 @@ void TestHalVeZaman::yillar_data()
 {
     QTest::addColumn<int>("yil");
     QTest::addColumn<QString>("metin");
+    // The ten of antiquity, arsenic (about 1250) and phosphorus (1669).
+    QTest::newRow("1700") << 1700 << "1700: 12 element biliniyordu";
     // Mendeleyev's table of 1869 placed the 63 elements then known.
     QTest::newRow("1869") << 1869 << "1869: 63 element biliniyordu";
+    // Up to uranium but Tc, Pm, Eu, Lu, Hf, Re, At, Fr and Pa.
+    QTest::newRow("1900") << 1900 << "1900: 83 element biliniyordu";
+    // Every element up to californium (1950); einsteinium came in 1952.
+    QTest::newRow("1950") << 1950 << "1950: 98 element biliniyordu";
     QTest::newRow("today") << 2026 << "2026: 118 element biliniyordu";
 }
 
