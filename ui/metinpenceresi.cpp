@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr QRgb pencereRengi = 0xB8DCDC; // also the tool bar's
-constexpr QRgb baslikPaneliRengi = 0x85C2C2;
-constexpr QRgb altBaslikRengi = 0x4E9C9C;
-constexpr QRgb metinAlaniRengi = 0x65B1B1;
-
 constexpr QSize pencereBoyu(471, 368);
 constexpr QSize altBaslikBoyu(80, 17);
 constexpr QRect metinAlaniYeri(88, 97, 377, 241);
@@ -31,29 +26,29 @@ MetinPenceresi::MetinPenceresi(const QString &baslik, const QString &adBasligi, 
     : ModalPencere(pencereBoyu, KucultmeKutusu::Var, parent)
 {
     const QColor dugmeYuzu = palette().color(QPalette::Button);
-    renkVer(this, QPalette::Window, QColor::fromRgb(pencereRengi));
+    renkVer(this, QPalette::Window, QColor::fromRgb(sinifPencereRengi));
     setAutoFillBackground(true);
 
-    Panel1 = adlandir(new CaptionPanel(baslik, QColor::fromRgb(baslikPaneliRengi), yaziTipi(msSansSerif, 13, true),
+    Panel1 = adlandir(new CaptionPanel(baslik, QColor::fromRgb(sinifBaslikRengi), yaziTipi(msSansSerif, 13, true),
                                        Qt::black, this),
                       QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, width(), 30);
 
-    ToolBar1 = adlandir(new ButtonBar(QColor::fromRgb(pencereRengi), this), QStringLiteral("ToolBar1"));
+    ToolBar1 = adlandir(new ButtonBar(QColor::fromRgb(sinifPencereRengi), this), QStringLiteral("ToolBar1"));
     ToolBar1->setGeometry(0, 30, width(), 41);
     ToolButton1 = adlandir(ToolBar1->dugmeEkle(QStringLiteral("Kapat"), kapatResmi, QStringLiteral("Kapat")),
                            QStringLiteral("ToolButton1"));
     connect(ToolButton1, &BarButton::clicked, this, &MetinPenceresi::ToolButton1Click);
 
     const QFont kalin = yaziTipi(msSansSerif, 11, true);
-    StaticText1 = adlandir(new CaptionBox(adBasligi, QColor::fromRgb(altBaslikRengi), kalin, Qt::black,
+    StaticText1 = adlandir(new CaptionBox(adBasligi, QColor::fromRgb(sinifAltBaslikRengi), kalin, Qt::black,
                                           Qt::AlignRight | Qt::AlignTop, this),
                            QStringLiteral("StaticText1"));
     StaticText1->setGeometry(QRect(QPoint(5, 73), altBaslikBoyu));
     Label1 = adlandir(new AutoSizeLabel(kalin, Qt::black, this), QStringLiteral("Label1"));
     Label1->move(89, 75);
     StaticText1->setBuddy(Label1);
-    StaticText2 = adlandir(new CaptionBox(metinBasligi, QColor::fromRgb(altBaslikRengi), kalin, Qt::black,
+    StaticText2 = adlandir(new CaptionBox(metinBasligi, QColor::fromRgb(sinifAltBaslikRengi), kalin, Qt::black,
                                           Qt::AlignRight | Qt::AlignTop, this),
                            QStringLiteral("StaticText2"));
     StaticText2->setGeometry(QRect(QPoint(5, 97), altBaslikBoyu));
@@ -91,7 +86,7 @@ void MetinPenceresi::metinAlaniniKur()
     paragrafTuslari = new ParagraphKeys(Memo1); // read by the caret as a document, paragraph by paragraph
 
     QPalette renkler = Memo1->palette();
-    renkler.setColor(QPalette::Base, QColor::fromRgb(metinAlaniRengi));
+    renkler.setColor(QPalette::Base, QColor::fromRgb(sinifMetinRengi));
     renkler.setColor(QPalette::Text, palette().color(QPalette::WindowText));
     // The selection looks the same whether or not the area has the focus.
     for (const QPalette::ColorRole rol : {QPalette::Highlight, QPalette::HighlightedText})
