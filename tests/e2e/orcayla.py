@@ -14,7 +14,13 @@ import re
 import shutil
 import signal
 import subprocess
+import sys
 import time
+import unittest
+
+from erisim import erisim_veriyolu
+from masaustu import Masaustu
+from pencereler import TITLE
 
 ORCA = shutil.which("orca")
 
@@ -131,3 +137,65 @@ class Orca:
             if time.monotonic() >= end or self.proc.poll() is not None:
                 return None
             time.sleep(0.05)
+
+
+def sans_stop(utterance):
+    """An utterance without its closing full stop: Orca adds one only when a
+    pause follows, and whether one follows a window's title depends on the
+    order in which the window's events reach it."""
+    return utterance[:-1] if utterance.endswith(".") else utterance
+
+
+@unittest.skipUnless(ORCA, "Orca is not installed (Debian package orca): the program is not listened to")
+class OrcaTestCase(unittest.TestCase):
+    """Tests that listen to the program: one desktop and one Orca for the
+    class, the program started afresh for each test, which begins once Orca
+    has named hydrogen, where the keyboard cursor starts. CETVEL_ORCA_DOKUMU
+    set prints all Orca said at the end."""
+
+    @classmethod
+    def setUpClass(cls):
+        if baska_orca_var():
+            raise unittest.SkipTest("another Orca of this user is running, and only one can run at a time")
+        cls.d = Masaustu()
+        try:
+            cls.orca = Orca(cls.d, erisim_veriyolu(cls.d))
+        except Exception:
+            cls.d.close()
+            raise
+        if cls.orca.wait_said(lambda s: s == "Ekran okuyucusu açık.", timeout=30) is None:
+            cls.tearDownClass()
+            raise AssertionError("Orca did not start")
+
+    @classmethod
+    def tearDownClass(cls):
+        if os.environ.get("CETVEL_ORCA_DOKUMU"):
+            print("\n".join(cls.orca.said()), file=sys.stderr)
+        cls.orca.close()
+        cls.d.close()
+
+    def setUp(self):
+        self.mark = len(self.orca.said())
+        self.d.start()
+        self.addCleanup(self.d.stop)
+        self.main = self.d.wait_window(TITLE)
+        self.d.x("xdotool", "windowactivate", "--sync", str(self.main))
+        self.hear("1 H düğme.", timeout=10)
+
+    def hear(self, utterance, timeout=5):
+        """Waits until Orca says `utterance` (after what was heard last), or an
+        utterance that `utterance` accepts, and returns where; a full stop at
+        the end does not count."""
+        accepts = utterance if callable(utterance) else lambda s: sans_stop(s) == sans_stop(utterance)
+        found = self.orca.wait_said(accepts, self.mark, timeout)
+        self.assertIsNotNone(found, f"Orca did not say {utterance!r}; it said {self.orca.said()[self.mark:]}")
+        self.mark = found + 1
+        return found
+
+    def press(self, *keys):
+        for key in keys:
+            self.d.key(key)
+
+    def type(self, text):
+        time.sleep(1.2)  # a pause starts a new search
+        self.press(*text)

@@ -5,67 +5,12 @@ it stands in its period, so that walking along a period the trend is heard;
 a change of temperature says which elements changed state, and a year how
 many elements were known."""
 
-import os
-import sys
-import time
 import unittest
 
-from erisim import erisim_veriyolu
-from masaustu import Masaustu
-from orcayla import ORCA, Orca, baska_orca_var
-from pencereler import TITLE
+from orcayla import OrcaTestCase
 
 
-def _sans_stop(utterance):
-    return utterance[:-1] if utterance.endswith(".") else utterance
-
-
-@unittest.skipUnless(ORCA, "Orca is not installed (Debian package orca): the program is not listened to")
-class TrendsHeard(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        if baska_orca_var():
-            raise unittest.SkipTest("another Orca of this user is running, and only one can run at a time")
-        cls.d = Masaustu()
-        try:
-            cls.orca = Orca(cls.d, erisim_veriyolu(cls.d))
-        except Exception:
-            cls.d.close()
-            raise
-        if cls.orca.wait_said(lambda s: s == "Ekran okuyucusu açık.", timeout=30) is None:
-            cls.tearDownClass()
-            raise AssertionError("Orca did not start")
-
-    @classmethod
-    def tearDownClass(cls):
-        if os.environ.get("CETVEL_ORCA_DOKUMU"):
-            print("\n".join(cls.orca.said()), file=sys.stderr)
-        cls.orca.close()
-        cls.d.close()
-
-    def setUp(self):
-        self.mark = len(self.orca.said())
-        self.d.start()
-        self.addCleanup(self.d.stop)
-        main = self.d.wait_window(TITLE)
-        self.d.x("xdotool", "windowactivate", "--sync", str(main))
-        self.hear("1 H düğme.", timeout=10)
-
-    def hear(self, utterance, timeout=5):
-        accepts = utterance if callable(utterance) else lambda s: _sans_stop(s) == _sans_stop(utterance)
-        found = self.orca.wait_said(accepts, self.mark, timeout)
-        self.assertIsNotNone(found, f"Orca did not say {utterance!r}; it said {self.orca.said()[self.mark:]}")
-        self.mark = found + 1
-        return found
-
-    def press(self, *keys):
-        for key in keys:
-            self.d.key(key)
-
-    def type(self, text):
-        time.sleep(1.2)  # a pause starts a new search
-        self.press(*text)
-
+class TrendsHeard(OrcaTestCase):
     def test_a_view_is_heard_with_its_range_and_each_cell_with_its_rank(self):
         self.type("11")
         self.hear("11 Na düğme.")

@@ -7,56 +7,13 @@ import sys
 import time
 import unittest
 
-from erisim import erisim_veriyolu
-from masaustu import Masaustu
-from orcayla import ORCA, Orca, baska_orca_var
+from orcayla import OrcaTestCase
 from pencereler import TITLE
 
 WINDOW = TITLE + " iletişim kutusu"  # how Orca announces each of the program's dialogs
 
 
-def _sans_stop(utterance):
-    return utterance[:-1] if utterance.endswith(".") else utterance
-
-
-@unittest.skipUnless(ORCA, "Orca is not installed (Debian package orca): the program is not listened to")
-class Elektronlar(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        if baska_orca_var():
-            raise unittest.SkipTest("another Orca of this user is running, and only one can run at a time")
-        cls.d = Masaustu()
-        try:
-            cls.orca = Orca(cls.d, erisim_veriyolu(cls.d))
-        except Exception:
-            cls.d.close()
-            raise
-        if cls.orca.wait_said(lambda s: s == "Ekran okuyucusu açık.", timeout=30) is None:
-            cls.tearDownClass()
-            raise AssertionError("Orca did not start")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.orca.close()
-        cls.d.close()
-
-    def setUp(self):
-        self.mark = len(self.orca.said())
-        self.d.start()
-        self.addCleanup(self.d.stop)
-        main = self.d.wait_window(TITLE)
-        self.d.x("xdotool", "windowactivate", "--sync", str(main))
-        self.hear("1 H düğme.", timeout=10)
-
-    def hear(self, utterance, timeout=5):
-        """Waits until Orca says `utterance` (after what was heard last), a
-        full stop at its end aside, and returns where."""
-        accepts = utterance if callable(utterance) else lambda s: _sans_stop(s) == _sans_stop(utterance)
-        found = self.orca.wait_said(accepts, self.mark, timeout)
-        self.assertIsNotNone(found, f"Orca did not say {utterance!r}; it said {self.orca.said()[self.mark:]}")
-        self.mark = found + 1
-        return found
-
+class Elektronlar(OrcaTestCase):
     def open_iron(self):
         self.d.key("f", "e")
         self.hear("26 Fe düğme.")

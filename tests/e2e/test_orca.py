@@ -8,65 +8,19 @@ import sys
 import time
 import unittest
 
-from erisim import erisim_veriyolu
-from masaustu import Masaustu
-from orcayla import ORCA, Orca, baska_orca_var
+from orcayla import OrcaTestCase, sans_stop
 from pencereler import TITLE
 
 WINDOW = TITLE + " iletişim kutusu"  # how Orca announces each of the program's dialogs
 CARD = "Demir kartı iletişim kutusu"  # and the card, by the element it shows
 
 
-def _sans_stop(utterance):
-    return utterance[:-1] if utterance.endswith(".") else utterance
-
-
 def _label_starting(lines):
     """Accepts what Orca says for a label whose text starts with `lines`."""
-    return lambda s: s.startswith(lines) and _sans_stop(s).endswith(" etiket")
+    return lambda s: s.startswith(lines) and sans_stop(s).endswith(" etiket")
 
 
-@unittest.skipUnless(ORCA, "Orca is not installed (Debian package orca): the program is not listened to")
-class Orca43(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        if baska_orca_var():
-            raise unittest.SkipTest("another Orca of this user is running, and only one can run at a time")
-        cls.d = Masaustu()
-        try:
-            cls.orca = Orca(cls.d, erisim_veriyolu(cls.d))
-        except Exception:
-            cls.d.close()
-            raise
-        if cls.orca.wait_said(lambda s: s == "Ekran okuyucusu açık.", timeout=30) is None:
-            cls.tearDownClass()
-            raise AssertionError("Orca did not start")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.orca.close()
-        cls.d.close()
-
-    def setUp(self):
-        self.mark = len(self.orca.said())
-        self.d.start()
-        self.addCleanup(self.d.stop)
-        main = self.d.wait_window(TITLE)
-        self.d.x("xdotool", "windowactivate", "--sync", str(main))
-        self.hear("1 H düğme.", timeout=10)
-
-    def hear(self, utterance, timeout=5):
-        """Waits until Orca says `utterance` (after what was heard last), or an
-        utterance that `utterance` accepts, and returns where. A full stop at
-        the end does not count: Orca adds one only when a pause follows, and
-        whether one follows a window's title depends on the order in which the
-        window's events reach it."""
-        accepts = utterance if callable(utterance) else lambda s: _sans_stop(s) == _sans_stop(utterance)
-        found = self.orca.wait_said(accepts, self.mark, timeout)
-        self.assertIsNotNone(found, f"Orca did not say {utterance!r}; it said {self.orca.said()[self.mark:]}")
-        self.mark = found + 1
-        return found
-
+class Orca43(OrcaTestCase):
     def wait_quiet(self, quiet=1.5, timeout=30):
         """Waits until Orca has said nothing new for `quiet` seconds."""
         end = time.monotonic() + timeout
@@ -78,14 +32,6 @@ class Orca43(unittest.TestCase):
                 heard, since = now, time.monotonic()
             elif time.monotonic() - since >= quiet:
                 return
-
-    def press(self, *keys):
-        for key in keys:
-            self.d.key(key)
-
-    def type(self, text):
-        time.sleep(1.2)  # a pause starts a new search
-        self.press(*text)
 
     def open_the_halogens(self):
         """From fluorine's cell up to its header, 7A, which opens the halogens' class window."""
@@ -217,7 +163,7 @@ class Orca43(unittest.TestCase):
             self.hear(paragraph)
         # Down goes on by lines: the second line of that paragraph, not all of it.
         self.press("Down")
-        self.hear(lambda s: _sans_stop(s) in second and not second.startswith(_sans_stop(s)))
+        self.hear(lambda s: sans_stop(s) in second and not second.startswith(sans_stop(s)))
         self.press("Escape")
         self.hear("7A düğme.")
 

@@ -8,65 +8,12 @@ import sys
 import time
 import unittest
 
-from erisim import erisim_veriyolu
-from masaustu import Masaustu
-from orcayla import ORCA, Orca, baska_orca_var
-from pencereler import TITLE
+from orcayla import OrcaTestCase
 
 HINT = "Oklarla gezinin, Enter ile açın, bir elementi adını yazarak bulun. Tüm tuşlar için F1"
 
 
-def _sans_stop(utterance):
-    return utterance[:-1] if utterance.endswith(".") else utterance
-
-
-@unittest.skipUnless(ORCA, "Orca is not installed (Debian package orca): the program is not listened to")
-class OrcaCetvel(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        if baska_orca_var():
-            raise unittest.SkipTest("another Orca of this user is running, and only one can run at a time")
-        cls.d = Masaustu()
-        try:
-            cls.orca = Orca(cls.d, erisim_veriyolu(cls.d))
-        except Exception:
-            cls.d.close()
-            raise
-        if cls.orca.wait_said(lambda s: s == "Ekran okuyucusu açık.", timeout=30) is None:
-            cls.tearDownClass()
-            raise AssertionError("Orca did not start")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.orca.close()
-        cls.d.close()
-
-    def setUp(self):
-        self.mark = len(self.orca.said())
-        self.d.start()
-        self.addCleanup(self.d.stop)
-        main = self.d.wait_window(TITLE)
-        self.d.x("xdotool", "windowactivate", "--sync", str(main))
-        self.hear("1 H düğme.", timeout=10)
-
-    def hear(self, utterance, timeout=5):
-        """Waits until Orca says `utterance` (after what was heard last), or an
-        utterance that `utterance` accepts, and returns where; a full stop at
-        the end does not count."""
-        accepts = utterance if callable(utterance) else lambda s: _sans_stop(s) == _sans_stop(utterance)
-        found = self.orca.wait_said(accepts, self.mark, timeout)
-        self.assertIsNotNone(found, f"Orca did not say {utterance!r}; it said {self.orca.said()[self.mark:]}")
-        self.mark = found + 1
-        return found
-
-    def press(self, *keys):
-        for key in keys:
-            self.d.key(key)
-
-    def type(self, text):
-        time.sleep(1.2)  # a pause starts a new search
-        self.press(*text)
-
+class OrcaCetvel(OrcaTestCase):
     def test_the_first_words_name_the_keys(self):
         self.hear("Hidrojen, Ametal, Gaz, birinci periyot, 1A grubu. " + HINT + ".")
         self.press("Right")

@@ -10,59 +10,18 @@ import sys
 import time
 import unittest
 
-from erisim import erisim_veriyolu
-from masaustu import Masaustu
-from orcayla import ORCA, Orca, baska_orca_var
+from orcayla import OrcaTestCase
 from pencereler import TITLE
 
 DIALOG = " iletişim kutusu"  # Orca's word for a dialog, after its name
 
 
-def _sans_stop(utterance):
-    return utterance[:-1] if utterance.endswith(".") else utterance
-
-
-@unittest.skipUnless(ORCA, "Orca is not installed (Debian package orca): the program is not listened to")
-class OrcaKeys(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        if baska_orca_var():
-            raise unittest.SkipTest("another Orca of this user is running, and only one can run at a time")
-        cls.d = Masaustu()
-        try:
-            cls.orca = Orca(cls.d, erisim_veriyolu(cls.d))
-        except Exception:
-            cls.d.close()
-            raise
-        if cls.orca.wait_said(lambda s: s == "Ekran okuyucusu açık.", timeout=30) is None:
-            cls.tearDownClass()
-            raise AssertionError("Orca did not start")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.orca.close()
-        cls.d.close()
-
+class OrcaKeys(OrcaTestCase):
     def setUp(self):
-        self.mark = len(self.orca.said())
-        self.d.start()
-        self.addCleanup(self.d.stop)
-        self.main = self.d.wait_window(TITLE)
-        self.d.x("xdotool", "windowactivate", "--sync", str(self.main))
-        self.hear("1 H düğme.", timeout=10)
+        super().setUp()
         if os.environ.get("CETVEL_ORCA_DOKUM"):
             self.addCleanup(lambda: print("\nOrca said:", self.orca.said()[self.first:], file=sys.stderr))
         self.first = self.mark
-
-    def hear(self, utterance, timeout=5):
-        """Waits until Orca says `utterance` (after what was heard last), or an
-        utterance that `utterance` accepts; returns where. A full stop at the
-        end does not count."""
-        accepts = utterance if callable(utterance) else lambda s: _sans_stop(s) == _sans_stop(utterance)
-        found = self.orca.wait_said(accepts, self.mark, timeout)
-        self.assertIsNotNone(found, f"Orca did not say {utterance!r}; it said {self.orca.said()[self.mark:]}")
-        self.mark = found + 1
-        return found
 
     def said_since_mark(self, quiet=1.5):
         """What Orca says until it has been quiet for `quiet` seconds."""
@@ -74,14 +33,6 @@ class OrcaKeys(unittest.TestCase):
         said = self.orca.said()[self.mark:]
         self.mark += len(said)
         return said
-
-    def press(self, *keys):
-        for key in keys:
-            self.d.key(key)
-
-    def type(self, text):
-        time.sleep(1.2)  # a pause starts a new search
-        self.press(*text)
 
     def open_card(self, number, name):
         self.type(number)
