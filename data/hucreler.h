@@ -272,44 +272,46 @@ inline std::string hucreAciklamasi(const HucreKaydi &h)
 namespace hucreVerisi {
 
 // The names of the cells for which `icinde` holds, in order of atomic number,
-// small and apart: "helyum, neon, argon".
+// as a sentence after `baslik`: "8A grubu. Helyum, neon, argon". (A full stop,
+// not a colon, which a screen reader reads out as a word.)
 template<typename Kosul>
-std::string adlarListesi(Kosul icinde)
+std::string adlarListesi(std::string baslik, Kosul icinde)
 {
-    std::string liste;
+    bool ilk = true;
     for (const HucreKaydi &h : hucreler)
-        if (icinde(h))
-            liste.append(liste.empty() ? "" : ", ").append(ilkHarfiKucult(h.Ipucu));
-    return liste;
+        if (icinde(h)) {
+            baslik.append(ilk ? ". " : ", ").append(ilk ? std::string(h.Ipucu) : ilkHarfiKucult(h.Ipucu));
+            ilk = false;
+        }
+    return baslik;
 }
 
 } // namespace hucreVerisi
 
 // A whole period read out, the lanthanides or actinides with it, in order of
-// atomic number: "Birinci periyot: hidrojen, helyum".
+// atomic number: "Birinci periyot. Hidrojen, helyum".
 inline std::string periyotDokumu(int periyot)
 {
     const int fSatiri = periyot == 6 ? 8 : periyot == 7 ? 9 : 0;
-    return ilkHarfiBuyut(periyotOkunusu(periyot)) + ": "
-        + hucreVerisi::adlarListesi([&](const HucreKaydi &h) { return h.Satir == periyot || h.Satir == fSatiri; });
+    return hucreVerisi::adlarListesi(ilkHarfiBuyut(periyotOkunusu(periyot)),
+                                     [&](const HucreKaydi &h) { return h.Satir == periyot || h.Satir == fSatiri; });
 }
 
-// A whole column of the main block read out, top to bottom: "8A grubu: helyum,
+// A whole column of the main block read out, top to bottom: "8A grubu. Helyum,
 // neon, ..."; the three 8B columns told apart by their IUPAC numbers.
 inline std::string grupDokumu(int sutun)
 {
     std::string dokum = std::string(grupAdi(sutun)) + " grubu";
     if (grupAdi(sutun) == "8B")
         dokum += ", " + iupacGrubu(sutun);
-    return dokum + ": "
-        + hucreVerisi::adlarListesi([&](const HucreKaydi &h) { return h.Satir <= 7 && h.Sutun == sutun; });
+    return hucreVerisi::adlarListesi(dokum, [&](const HucreKaydi &h) { return h.Satir <= 7 && h.Sutun == sutun; });
 }
 
 // The lanthanide (satir 8) or actinide (satir 9) row read out.
 inline std::string fSatiriDokumu(int satir)
 {
-    return std::string(satir == 8 ? "Lantanitler" : "Aktinitler") + ": "
-        + hucreVerisi::adlarListesi([&](const HucreKaydi &h) { return h.Satir == satir; });
+    return hucreVerisi::adlarListesi(satir == 8 ? "Lantanitler" : "Aktinitler",
+                                     [&](const HucreKaydi &h) { return h.Satir == satir; });
 }
 
 // What the cursor says when a search finds the element it is already on:

@@ -74,9 +74,9 @@ class OrcaCetvel(OrcaTestCase):
         self.type("2")
         self.hear("2 He düğme.")
         self.press("alt+g")
-        self.hear("8A grubu: helyum, neon, argon, kripton, ksenon, radon, oganesson.")
+        self.hear("8A grubu. Helyum, neon, argon, kripton, ksenon, radon, oganesson.")
         self.press("alt+p")
-        self.hear("Birinci periyot: hidrojen, helyum.")
+        self.hear("Birinci periyot. Hidrojen, helyum.")
         self.press("Left")  # the cursor stayed on helium
         self.hear("1 H düğme.")
 

@@ -937,25 +937,25 @@ void TestKlavye::okumaTuslari_data()
     QTest::addColumn<QString>("soz");
     const QKeyCombination periyot = Tcetvelf::periyotTusu, grup = Tcetvelf::grupTusu;
     QTest::newRow("8A group from helium")
-        << "He" << grup << "8A grubu: helyum, neon, argon, kripton, ksenon, radon, oganesson";
+        << "He" << grup << "8A grubu. Helyum, neon, argon, kripton, ksenon, radon, oganesson";
     QTest::newRow("1A group from its header")
-        << "1A" << grup << "1A grubu: hidrojen, lityum, sodyum, potasyum, rubidyum, sezyum, fransiyum";
-    QTest::newRow("3B group: no lanthanides") << "3B" << grup << "3B grubu: skandiyum, itriyum, lantan, aktinyum";
+        << "1A" << grup << "1A grubu. Hidrojen, lityum, sodyum, potasyum, rubidyum, sezyum, fransiyum";
+    QTest::newRow("3B group: no lanthanides") << "3B" << grup << "3B grubu. Skandiyum, itriyum, lantan, aktinyum";
     QTest::newRow("the second 8B column") << "Co" << grup
-                                          << "8B grubu, IUPAC numarasıyla dokuzuncu grup: kobalt, rodyum, iridyum, "
+                                          << "8B grubu, IUPAC numarasıyla dokuzuncu grup. Kobalt, rodyum, iridyum, "
                                              "meitneriyum";
     QTest::newRow("the lanthanides' row") << "Ce" << grup
-                                          << "Lantanitler: seryum, praseodim, neodim, prometyum, samaryum, evropiyum, "
+                                          << "Lantanitler. Seryum, praseodim, neodim, prometyum, samaryum, evropiyum, "
                                              "gadolinyum, terbiyum, disprozyum, holmiyum, erbiyum, tulyum, iterbiyum, "
                                              "lutesyum";
-    QTest::newRow("first period from hydrogen") << "H" << periyot << "Birinci periyot: hidrojen, helyum";
+    QTest::newRow("first period from hydrogen") << "H" << periyot << "Birinci periyot. Hidrojen, helyum";
     QTest::newRow("fourth period from its label")
         << "4.Periyot" << periyot
-        << "Dördüncü periyot: potasyum, kalsiyum, skandiyum, titanyum, vanadyum, krom, mangan, demir, kobalt, nikel, "
+        << "Dördüncü periyot. Potasyum, kalsiyum, skandiyum, titanyum, vanadyum, krom, mangan, demir, kobalt, nikel, "
            "bakır, çinko, galyum, germanyum, arsenik, selenyum, brom, kripton";
     QTest::newRow("seventh period from an actinide, with its row")
         << "U" << periyot
-        << "Yedinci periyot: fransiyum, radyum, aktinyum, toryum, protaktinyum, uranyum, neptünyum, plütonyum, "
+        << "Yedinci periyot. Fransiyum, radyum, aktinyum, toryum, protaktinyum, uranyum, neptünyum, plütonyum, "
            "amerikyum, küriyum, berkelyum, kaliforniyum, aynştaynyum, fermiyum, mendelevyum, nobelyum, lavrensiyum, "
            "rutherfordiyum, dubniyum, seaborgiyum, bohriyum, hassiyum, meitneriyum, darmstadtiyum, röntgenyum, "
            "kopernikyum, nihonyum, flerovyum, moskovyum, livermoryum, tenesin, oganesson";
