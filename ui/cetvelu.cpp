@@ -35,6 +35,8 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include <functional>
+
 Tcetvelf *cetvelf = nullptr;
 
 namespace {
@@ -244,6 +246,40 @@ QString karoYazisi(Renklendirme r, const EgilimDegeri &d)
 
 // The description of a group header without a class.
 const QString acmayanBaslikSozu = QStringLiteral("Bu başlık bir pencere açmaz");
+
+// A caption of row 3 and the drop-down list it names: the caption without its
+// colon is the list's accessible name, and its tool tip names its key.
+ChoiceButton *etiketliSecim(QWidget *pencere, CaptionBox *&etiket, int etiketNo, const QString &baslik, QPoint yer,
+                            int secimNo, const QStringList &secenekler, const QRect &alan, const QString &ipucu)
+{
+    const QFont yazi = yaziTipi(msSansSerif, 11, true);
+    etiket = adlandir(new CaptionBox(baslik, Qt::white, yazi, pencere->palette().color(QPalette::WindowText),
+                                     Qt::AlignLeft, pencere),
+                      QStringLiteral("StaticText%1").arg(etiketNo));
+    etiket->kenarVer(KenarTuru::Yok);
+    etiket->move(yer);
+    etiket->adjustSize();
+    etiket->tiklanmazkenRolVer(QAccessible::StaticText);
+
+    auto *secim = adlandir(new ChoiceButton(secenekler, pencere), QStringLiteral("ComboBox%1").arg(secimNo));
+    secim->setGeometry(alan);
+    secim->setFont(yazi);
+    secim->setAccessibleName(baslik.chopped(1));
+    secim->setToolTip(ipucu);
+    secim->setAccessibleDescription(ipucu);
+    etiket->setBuddy(secim);
+    return secim;
+}
+
+// A key of the window that runs `is`.
+QAction *komutEkle(QWidget *pencere, const QString &ad, QKeyCombination tus, const std::function<void()> &is)
+{
+    auto *komut = adlandir(new QAction(pencere), ad);
+    komut->setShortcut(QKeySequence(tus));
+    QObject::connect(komut, &QAction::triggered, pencere, is);
+    pencere->addAction(komut);
+    return komut;
+}
 
 } // namespace
 
@@ -457,35 +493,14 @@ void Tcetvelf::renklendirmeyiKur()
     QStringList adlar;
     for (const Renklendirme r : renklendirmeler)
         adlar << metin(renklendirmeAdi(r));
-    const QFont yazi = yaziTipi(msSansSerif, 11, true);
-    StaticText34 = adlandir(new CaptionBox(renklerSozu, Qt::white, yazi, palette().color(QPalette::WindowText),
-                                           Qt::AlignLeft, this),
-                            QStringLiteral("StaticText34"));
-    StaticText34->kenarVer(KenarTuru::Yok);
-    StaticText34->move(renklerYazisiYeri);
-    StaticText34->adjustSize();
-    StaticText34->tiklanmazkenRolVer(QAccessible::StaticText);
-
-    ComboBox1 = adlandir(new ChoiceButton(adlar, this), QStringLiteral("ComboBox1"));
-    ComboBox1->setGeometry(secimAlani);
-    ComboBox1->setFont(yazi);
-    ComboBox1->setAccessibleName(renklerSozu.chopped(1));
-    ComboBox1->setToolTip(QStringLiteral("Renkler (Alt+R)"));
-    ComboBox1->setAccessibleDescription(ComboBox1->toolTip());
-    StaticText34->setBuddy(ComboBox1);
+    ComboBox1 = etiketliSecim(this, StaticText34, 34, renklerSozu, renklerYazisiYeri, 1, adlar, secimAlani,
+                              QStringLiteral("Renkler (Alt+R)"));
     tiklaninca(ComboBox1, &ChoiceButton::secimDegisti, this, [this] { ComboBox1Change(ComboBox1->secili()); });
-
-    renklerAc = adlandir(new QAction(this), QStringLiteral("renklerAc"));
-    renklerAc->setShortcut(QKeySequence(Qt::ALT | Qt::Key_R));
-    connect(renklerAc, &QAction::triggered, this, [this] { ComboBox1->click(); });
-    addAction(renklerAc);
-    nedenAc = adlandir(new QAction(this), QStringLiteral("nedenAc"));
-    nedenAc->setShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
-    connect(nedenAc, &QAction::triggered, this, [this] {
+    renklerAc = komutEkle(this, QStringLiteral("renklerAc"), Qt::ALT | Qt::Key_R, [this] { ComboBox1->click(); });
+    nedenAc = komutEkle(this, QStringLiteral("nedenAc"), Qt::ALT | Qt::Key_N, [this] {
         if (ColourScale1->isVisible())
             ColourScale1->click();
     });
-    addAction(nedenAc);
 
     ColourScale1 = adlandir(new ColourScale([](double t) { return QColor::fromRgb(olcekRengi(t)); }, this),
                             QStringLiteral("ColourScale1"));
@@ -502,33 +517,15 @@ void Tcetvelf::sicaklikKur()
     for (const SicaklikNoktasi &n : sicaklikNoktalari)
         adlar << (*n.ad ? sicaklikYazisi(n.celsius) + QStringLiteral(", ") + metin(n.ad) : sicaklikYazisi(n.celsius));
     adlar << baskaSicaklikSozu;
-    const QFont yazi = yaziTipi(msSansSerif, 11, true);
-    StaticText35 = adlandir(new CaptionBox(sicaklikSozu, Qt::white, yazi, palette().color(QPalette::WindowText),
-                                           Qt::AlignLeft, this),
-                            QStringLiteral("StaticText35"));
-    StaticText35->kenarVer(KenarTuru::Yok);
-    StaticText35->move(sicaklikYazisiYeri);
-    StaticText35->adjustSize();
-    StaticText35->tiklanmazkenRolVer(QAccessible::StaticText);
-
-    ComboBox2 = adlandir(new ChoiceButton(adlar, this), QStringLiteral("ComboBox2"));
-    ComboBox2->setGeometry(sicaklikAlani);
-    ComboBox2->setFont(yazi);
-    ComboBox2->setAccessibleName(sicaklikSozu.chopped(1));
-    ComboBox2->setToolTip(QStringLiteral("Sıcaklık (Alt+S)"));
-    ComboBox2->setAccessibleDescription(ComboBox2->toolTip());
+    ComboBox2 = etiketliSecim(this, StaticText35, 35, sicaklikSozu, sicaklikYazisiYeri, 2, adlar, sicaklikAlani,
+                              QStringLiteral("Sıcaklık (Alt+S)"));
     ComboBox2->sec(2); // oda sıcaklığı
     ComboBox2->metinGoster(sicaklikYazisi(odaSicakligi));
-    StaticText35->setBuddy(ComboBox2);
     tiklaninca(ComboBox2, &ChoiceButton::secimDegisti, this, [this] { ComboBox2Change(ComboBox2->secili()); });
-
-    auto *sicaklikAc = adlandir(new QAction(this), QStringLiteral("sicaklikAc"));
-    sicaklikAc->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
-    connect(sicaklikAc, &QAction::triggered, this, [this] {
+    komutEkle(this, QStringLiteral("sicaklikAc"), Qt::ALT | Qt::Key_S, [this] {
         if (ComboBox2->isEnabled())
             ComboBox2->click();
     });
-    addAction(sicaklikAc);
 }
 
 void Tcetvelf::yilKur()
@@ -537,26 +534,12 @@ void Tcetvelf::yilKur()
     for (const YilNoktasi &n : yilNoktalari)
         adlar << (*n.ad ? QString::number(n.yil) + QStringLiteral(", ") + metin(n.ad) : QString::number(n.yil));
     adlar << QString::number(buYil()) + QStringLiteral(", ") + bugunSozu << baskaYilSozu;
-    const QFont yazi = yaziTipi(msSansSerif, 11, true);
-    StaticText36 = adlandir(new CaptionBox(yilSozcugu, Qt::white, yazi, palette().color(QPalette::WindowText),
-                                           Qt::AlignLeft, this),
-                            QStringLiteral("StaticText36"));
-    StaticText36->kenarVer(KenarTuru::Yok);
-    StaticText36->move(sicaklikYazisiYeri);
-    StaticText36->adjustSize();
-    StaticText36->tiklanmazkenRolVer(QAccessible::StaticText);
+    ComboBox3 = etiketliSecim(this, StaticText36, 36, yilSozcugu, sicaklikYazisiYeri, 3, adlar, sicaklikAlani,
+                              QStringLiteral("Yıl (Alt+Y)"));
     StaticText36->hide();
-
-    ComboBox3 = adlandir(new ChoiceButton(adlar, this), QStringLiteral("ComboBox3"));
-    ComboBox3->setGeometry(sicaklikAlani);
-    ComboBox3->setFont(yazi);
-    ComboBox3->setAccessibleName(yilSozcugu.chopped(1));
-    ComboBox3->setToolTip(QStringLiteral("Yıl (Alt+Y)"));
-    ComboBox3->setAccessibleDescription(ComboBox3->toolTip());
     ComboBox3->sec(2);
     ComboBox3->metinGoster(QString::number(gecerliYil));
     ComboBox3->hide();
-    StaticText36->setBuddy(ComboBox3);
     tiklaninca(ComboBox3, &ChoiceButton::secimDegisti, this, [this] { ComboBox3Change(ComboBox3->secili()); });
 
     StaticText37 = adlandir(new CaptionBox(QString(), Qt::white, yaziTipi(msSansSerif, 13, true),
@@ -567,13 +550,10 @@ void Tcetvelf::yilKur()
     StaticText37->tiklanmazkenRolVer(QAccessible::StaticText);
     StaticText37->hide();
 
-    auto *yilAc = adlandir(new QAction(this), QStringLiteral("yilAc"));
-    yilAc->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Y));
-    connect(yilAc, &QAction::triggered, this, [this] {
+    komutEkle(this, QStringLiteral("yilAc"), Qt::ALT | Qt::Key_Y, [this] {
         if (ComboBox3->isVisible())
             ComboBox3->click();
     });
-    addAction(yilAc);
 }
 
 // A year of the list, or one of one's own asked for in a small window, where
