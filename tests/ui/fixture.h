@@ -163,6 +163,29 @@ inline bool cubukKenarlariQtunki()
 // becomes active a moment after it shows; offscreen there is no window
 // manager to hand the activation back to the window below a closed one, and
 // a hidden window may stay active.
+// Runs adim from the event loop running at the time (the nested loop of a
+// modal window) as soon as kosul holds. After five seconds it gives up and
+// closes every modal window, so that the test fails instead of hanging.
+inline void olunca(std::function<bool()> kosul, std::function<void()> adim, int kalan = 500)
+{
+    QTimer::singleShot(10, qApp, [=] {
+        if (kosul()) {
+            adim();
+        } else if (kalan > 0) {
+            olunca(kosul, adim, kalan - 1);
+        } else {
+            while (QWidget *ust = QApplication::activeModalWidget())
+                ust->close();
+        }
+    });
+}
+
+// The window is up and on top of the modal stack.
+inline bool ustte(QWidget *pencere)
+{
+    return pencere && pencere->isVisible() && QApplication::activeModalWidget() == pencere;
+}
+
 inline bool etkinlestir(QWidget *pencere)
 {
     if (QApplication::activeWindow() != pencere)

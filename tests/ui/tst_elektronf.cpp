@@ -43,28 +43,6 @@ private slots:
 
 namespace {
 
-// Runs adim from the event loop running at the time (the nested loop of a
-// modal window) as soon as kosul holds. After five seconds it gives up and
-// closes every modal window, so that the test fails instead of hanging.
-void olunca(std::function<bool()> kosul, std::function<void()> adim, int kalan = 500)
-{
-    QTimer::singleShot(10, qApp, [=] {
-        if (kosul()) {
-            adim();
-        } else if (kalan > 0) {
-            olunca(kosul, adim, kalan - 1);
-        } else {
-            while (QWidget *ust = QApplication::activeModalWidget())
-                ust->close();
-        }
-    });
-}
-
-bool ustte(QWidget *pencere)
-{
-    return pencere && pencere->isVisible() && QApplication::activeModalWidget() == pencere;
-}
-
 // Presses a key as the user does, on the top window once it is active.
 void tus(int tus)
 {

@@ -56,29 +56,6 @@ QStringList paragraflar()
     return liste;
 }
 
-// Runs adim from the event loop running at the time (the nested loop of a
-// modal window) as soon as kosul holds. After five seconds it gives up and
-// closes every modal window, so that the test fails instead of hanging.
-void olunca(std::function<bool()> kosul, std::function<void()> adim, int kalan = 500)
-{
-    QTimer::singleShot(10, qApp, [=] {
-        if (kosul()) {
-            adim();
-        } else if (kalan > 0) {
-            olunca(kosul, adim, kalan - 1);
-        } else {
-            while (QWidget *ust = QApplication::activeModalWidget())
-                ust->close();
-        }
-    });
-}
-
-// The window is up and on top of the modal stack.
-bool ustte(QWidget *pencere)
-{
-    return pencere->isVisible() && QApplication::activeModalWidget() == pencere;
-}
-
 // Presses a key as the user does, on the top window once it is active; the
 // top window asks for the activation where it does not get it.
 void tus(int tus)
