@@ -51,7 +51,16 @@
 //    2968 K), americium's 2011 °C (not the calculated 2607 °C that some
 //    tables print). Promethium 1042 / 3000 °C, curium's boiling point
 //    3110 °C, berkelium 1050 °C and 14,78, californium 900 °C and 15,1,
-//    einsteinium 860 °C and 8,84 are the handbook's figures.
+//    einsteinium 860 °C and 8,84 are the handbook's figures. Mended too:
+//    the melting points of Pr 931 °C and Nd 1021 °C and Pu 640 °C (935,
+//    1024 and 641 °C were another compilation's), mercury's boiling point
+//    356,73 °C (356,58 °C was an older edition's) and americium's density
+//    13,67 at 20 °C, as "The Elements" gives it (12 before, the figure
+//    that some tables print). Where the handbook's tables differ, the figures
+//    of "The Elements" stand, so that each card's figures come from one
+//    entry: W 3422 / 5555 °C, Re 3186 / 5596 °C, Ta 3017 / 5458 °C, Os 3033 /
+//    5012 °C (the melting and boiling point table of the 96th edition gives
+//    W 3414, Re 3185 / 5590, Ta 5455 and Os 5008 °C).
 //    "Bilinmiyor" stands where the handbook gives none: protactinium's
 //    boiling point, the boiling points of Bk, Cf and Es (only estimates
 //    exist), the densities of At and Fr, and every melting point, boiling
@@ -308,8 +317,8 @@ constexpr HamKayit hamTablo[elementSayisi] = {
     /*  56 */ {A("137.327"), D("727"), D("1845"), D("3.5"), TAL, HMK, "1774", "Carl Wilhelm Scheele (İsveçli)"},
     /*  57 */ {A("138.90547"), D("920"), D("3464"), D("6.145"), LAN, CHSI, "1839", "Carl Gustaf Mosander (İsveçli)"},
     /*  58 */ {A("140.116"), D("795"), D("3443"), D("6.77"), LAN, YMK, "1803", "Berzelius ve Hisinger (İsveçli)"},
-    /*  59 */ {A("140.90766"), D("935"), D("3520"), D("6.773"), LAN, CHSI, "1885", "Carl Auer von Welsbach (Avusturyalı)"},
-    /*  60 */ {A("144.242"), D("1024"), D("3074"), D("7.008"), LAN, CHSI, "1885", "Carl Auer von Welsbach (Avusturyalı)"},
+    /*  59 */ {A("140.90766"), D("931"), D("3520"), D("6.773"), LAN, CHSI, "1885", "Carl Auer von Welsbach (Avusturyalı)"},
+    /*  60 */ {A("144.242"), D("1021"), D("3074"), D("7.008"), LAN, CHSI, "1885", "Carl Auer von Welsbach (Avusturyalı)"},
     /*  61 */ {KN, D("1042"), D("3000"), D("7.264"), LAN, CHSI, "1945", "Marinsky ve arkadaşları (Oak Ridge, ABD)"},
     /*  62 */ {A("150.36"), D("1072"), D("1794"), D("7.52"), LAN, ROM, "1879", "Lecoq de Boisbaudran (Fransız)"},
     /*  63 */ {A("151.964"), D("822"), D("1529"), D("5.244"), LAN, HMK, "1901", "Eugène-Anatole Demarçay (Fransız)"},
@@ -329,7 +338,7 @@ constexpr HamKayit hamTablo[elementSayisi] = {
     /*  77 */ {A("192.217"), D("2446"), D("4428"), D("22.42"), GEC, YMK, "1803", "Smithson Tennant (İngiliz)"},
     /*  78 */ {A("195.084"), D("1768.3"), D("3825"), D("21.45"), GEC, YMK, "1735", "Antonio de Ulloa (İspanyol)"},
     /*  79 */ {A("196.966570"), D("1064.18"), D("2856"), D("19.32"), GEC, YMK, ANTIK, BILINMIYOR},
-    /*  80 */ {A("200.592"), D("-38.829"), D("356.58"), D("13.546"), GEC, SIVI_ROM, ANTIK, BILINMIYOR},
+    /*  80 */ {A("200.592"), D("-38.829"), D("356.73"), D("13.546"), GEC, SIVI_ROM, ANTIK, BILINMIYOR},
     /*  81 */ {A("204.3833"), D("304"), D("1473"), D("11.85"), DMT, HSI, "1861", "William Crookes (İngiliz)"},
     /*  82 */ {A("207.2"), D("327.46"), D("1749"), D("11.35"), DMT, YMK, ANTIK, BILINMIYOR},
     /*  83 */ {A("208.98040"), D("271.4"), D("1564"), D("9.747"), DMT, ROM, "1753", "Claude François Geoffroy (Fransız)"},
@@ -343,8 +352,8 @@ constexpr HamKayit hamTablo[elementSayisi] = {
     /*  91 */ {A("231.03588"), D("1572"), BIL, D("15.37"), AKT, TET, "1913", "Fajans (Polonyalı) ve Göhring (Alman)"},
     /*  92 */ {A("238.02891"), D("1132.3"), D("4131"), D("18.95"), AKT, ORT, "1789", "Martin Heinrich Klaproth (Alman)"},
     /*  93 */ {KN, D("640"), T("4174"), D("20.25"), AKT, ORT, "1940", "McMillan ve Abelson (Amerikalı)"},
-    /*  94 */ {KN, D("641"), D("3228"), D("19.84"), AKT, MON, "1940", "Seaborg ve arkadaşları (Berkeley, ABD)"},
-    /*  95 */ {KN, D("1176"), D("2011"), D("12"), AKT, CHSI, "1944", "Seaborg ve arkadaşları (Chicago, ABD)"},
+    /*  94 */ {KN, D("640"), D("3228"), D("19.84"), AKT, MON, "1940", "Seaborg ve arkadaşları (Berkeley, ABD)"},
+    /*  95 */ {KN, D("1176"), D("2011"), D("13.67"), AKT, CHSI, "1944", "Seaborg ve arkadaşları (Chicago, ABD)"},
     /*  96 */ {KN, D("1340"), D("3110"), D("13.51"), AKT, CHSI, "1944", "Seaborg ve arkadaşları (Chicago, ABD)"},
     /*  97 */ {KN, D("1050"), BIL, D("14.78"), AKT, CHSI, "1949", "Thompson ve arkadaşları (Berkeley, ABD)"},
     /*  98 */ {KN, D("900"), BIL, D("15.1"), AKT, CHSI, "1950", "Thompson ve arkadaşları (Berkeley, ABD)"},

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The card's figures against a second, independent data set: the Blue
 // Obelisk Data Repository as Debian's bodr package installs it (elements.xml
-// for masses, melting and boiling points, isotopes.xml for the isotopes'
+// for masses, melting and boiling points and years of discovery, isotopes.xml for the isotopes'
 // abundances, crystalstructures.xml for the space groups). A figure that
 // differs beyond a sensible tolerance fails unless it is listed below with
 // the reason why the card's figure is the right one; a listed difference
@@ -35,6 +35,7 @@ struct BodrElementi {
     int enBolIzotop = 0; // mass number of the most abundant isotope, 0 if none is given
     double enBolOran = 0;
     int uzayGrubu = 0;
+    int kesifYili = -1; // 0: known since antiquity, or no year given
 };
 
 QHash<int, BodrElementi> bodr;
@@ -77,6 +78,8 @@ bool elementleriOku()
                 e.erimeK = metin.toDouble();
             else if (ad == QLatin1String("bo:boilingpoint"))
                 e.kaynamaK = metin.toDouble();
+            else if (ad == QLatin1String("bo:discoveryDate"))
+                e.kesifYili = metin.toInt();
         } else if (xml.isEndElement() && xml.name() == QLatin1String("atom") && z >= 1 && z <= elementSayisi) {
             bodr[z] = e;
             atomNolari[sembol] = z;
@@ -192,7 +195,7 @@ double kelvin(const std::string &alan)
     return m.hasMatch() ? m.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() + 273.15 : NAN;
 }
 
-enum class Alan { Erime, Kaynama, Kutle, Izotop, Yapi };
+enum class Alan { Erime, Kaynama, Kutle, Izotop, Yapi, Yil };
 
 // The differences beyond the tolerances, each with its reason.
 struct Fark {
@@ -264,6 +267,19 @@ const Fark farklar[] = {
     {34, Alan::Yapi, "Se: grey selenium, the stable form, is trigonal (hexagonal axes); bodr's monoclinic is red Se"},
     {58, Alan::Yapi, "Ce: gamma-Ce, fcc, as handbooks give it at room temperature; bodr's dhcp beta-Ce forms on cooling"},
     {83, Alan::Yapi, "Bi is rhombohedral (R-3m); bodr describes it in a monoclinic setting"},
+    // Years: the card dates the first recognition as a new element; bodr
+    // often dates the first isolation, and has no year for some.
+    {2, Alan::Yil, "He: recognised in the Sun's spectrum in 1868; bodr's 1895 is Ramsay's isolation"},
+    {12, Alan::Yil, "Mg: Black told magnesia apart in 1755; bodr's 1808 is Davy's isolation"},
+    {23, Alan::Yil, "V: del Rio 1801; bodr's 1830 is Sefstrom's rediscovery"},
+    {33, Alan::Yil, "As: Albertus Magnus about 1250; bodr gives none"},
+    {56, Alan::Yil, "Ba: Scheele 1774; bodr's 1808 is Davy's isolation"},
+    {83, Alan::Yil, "Bi: Geoffroy 1753; bodr gives none"},
+    {91, Alan::Yil, "Pa: Fajans and Gohring 1913; bodr's 1917 is Hahn and Meitner's isotope"},
+    {102, Alan::Yil, "No: credited to Dubna, 1966; bodr's 1958 is Berkeley's unconfirmed claim"},
+    {104, Alan::Yil, "Rf: credit shared by Dubna and Berkeley for 1969; bodr's 1964 is Dubna's first claim"},
+    {105, Alan::Yil, "Db: credit shared by Dubna and Berkeley for 1970; bodr's 1967 is Dubna's first claim"},
+    {117, Alan::Yil, "Ts: Dubna, Livermore and Oak Ridge 2010; bodr gives none"},
 };
 // clang-format on
 
@@ -309,6 +325,8 @@ private slots:
     void izotop();
     void yapi_data() { satirlar(); }
     void yapi();
+    void yil_data() { satirlar(); }
+    void yil();
 };
 
 void TestIkinciKaynak::initTestCase()
@@ -378,6 +396,18 @@ void TestIkinciKaynak::yapi()
     }
     karsilastir(z, Alan::Yapi, yapiKelimeleri(grup).contains(yapi),
                 QStringLiteral("%1, bodr's space group %2").arg(yapi).arg(grup));
+}
+
+// 2 years: the sources date the same work a year apart (a paper's year or
+// the experiment's); a slipped digit or the wrong century is far beyond that.
+// Known since antiquity is bodr's year 0.
+void TestIkinciKaynak::yil()
+{
+    QFETCH(int, z);
+    const int kart = elementSayilari(z).bulunusYili;
+    const int ikinci = bodr[z].kesifYili;
+    const bool ayni = kart == antikCag ? ikinci == 0 : ikinci > 0 && std::abs(kart - ikinci) <= 2;
+    karsilastir(z, Alan::Yil, ayni, QStringLiteral("year %1, bodr %2").arg(kart).arg(ikinci));
 }
 
 QTEST_APPLESS_MAIN(TestIkinciKaynak)
