@@ -850,6 +850,11 @@ void TestElementler::duzeltilenler_data()
     QTest::newRow("Pr b.p.") << 59 << kaynama << "3520 °C (3793,15 K; 6368 °F)";
     QTest::newRow("Rn b.p.") << 86 << kaynama << "-61,7 °C (211,45 K; -79,1 °F)";
     QTest::newRow("Pa m.p.") << 91 << erime << "1572 °C (1845,15 K; 2862 °F)";
+    QTest::newRow("Pr m.p.") << 59 << erime << "931 °C (1204,15 K; 1708 °F)";
+    QTest::newRow("Nd m.p.") << 60 << erime << "1021 °C (1294,15 K; 1870 °F)";
+    QTest::newRow("Hg b.p.") << 80 << kaynama << "356,73 °C (629,88 K; 674,11 °F)";
+    QTest::newRow("Pu m.p.") << 94 << erime << "640 °C (913,15 K; 1184 °F)";
+    QTest::newRow("Am density") << 95 << yogunluk << "13,67 g/cm³";
     QTest::newRow("He b.p.") << 2 << kaynama << "-268,928 °C (4,222 K; -452,070 °F)";
     QTest::newRow("Ra density") << 88 << yogunluk << "5 g/cm³";
     // Helium does not solidify at 1 atm; carbon and arsenic sublime.
