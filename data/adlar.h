@@ -23,6 +23,9 @@
 // (not "Lorentiyum", a form no Turkish source writes). "Disprozyum" as
 // Turkish chemistry texts write it (the poster's "Disprosyum" keeps the
 // English s).
+// Checked against the Turkish word list of hunspell-tr: no name is another
+// spelling, one letter off, of one of its words but "Teknesyum", which the
+// list writes "teknetyum"; the table keeps the Turkish chemistry texts' form.
 
 struct ElementAdi {
     std::string_view Ad;

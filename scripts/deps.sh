@@ -16,12 +16,12 @@ test_packages=(
     "${format_packages[@]}"
     libgif-dev # the asset generator writes the GIFs with giflib
     xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick python3
-    bodr # a second source of the trend tables
     fonts-dejavu-core fonts-croscore fonts-urw-base35 # the texts' tests under other faces
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca
     desktop-file-utils appstream dpkg-dev
     debhelper fakeroot lintian devscripts
-    bodr # a second data set the element table is checked against
+    bodr # a second data set the element and trend tables are checked against
+    hunspell-tr # a Turkish word list the element names are checked against
 )
 bench_packages=(
     "${test_packages[@]}"
