@@ -111,10 +111,12 @@ void TestAdYazimi::yazim()
             yakinlar << s;
     yakinlar.sort();
     if (a)
-        QVERIFY2(!yakinlar.isEmpty(), qPrintable(QStringLiteral("listed, but no longer near a word: %1").arg(a->neden)));
+        QVERIFY2(!yakinlar.isEmpty(),
+                 qPrintable(QStringLiteral("listed, but no longer near a word: %1").arg(a->neden)));
     else
         QVERIFY2(yakinlar.isEmpty(),
-                 qPrintable(QStringLiteral("%1 is one letter from %2").arg(kucuk, yakinlar.join(QStringLiteral(", ")))));
+                 qPrintable(
+                     QStringLiteral("%1 is one letter from %2").arg(kucuk, yakinlar.join(QStringLiteral(", ")))));
 }
 
 QTEST_APPLESS_MAIN(TestAdYazimi)
