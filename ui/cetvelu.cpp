@@ -594,17 +594,25 @@ void Tcetvelf::yilSec(int yeniYil)
         return;
     yilKarolariniKur();
     update();
-    if (imlec) {
-        QWidget *hedef = imlec->hedef();
-        imlecGeldi(hedef, yilSozu());
-        QMetaObject::invokeMethod(
-            this,
-            [this, hedef] {
-            if (!modalAltinda(this) && isActiveWindow() && imlec->hedef() == hedef)
-                odakBildir(hedef);
-            },
-            Qt::QueuedConnection);
-    }
+    imlecteSoyle(yilSozu());
+}
+
+// Says a change of the whole table on the control under the keyboard cursor,
+// which stays where it is, and lets the screen reader hear that control anew
+// once the change is painted.
+void Tcetvelf::imlecteSoyle(const QString &soz)
+{
+    if (!imlec)
+        return;
+    QWidget *hedef = imlec->hedef();
+    imlecGeldi(hedef, soz);
+    QMetaObject::invokeMethod(
+        this,
+        [this, hedef] {
+        if (!modalAltinda(this) && isActiveWindow() && imlec->hedef() == hedef)
+            odakBildir(hedef);
+        },
+        Qt::QueuedConnection);
 }
 
 // Each tile by the year: known before it in its state's colour, recognised in
@@ -676,17 +684,8 @@ void Tcetvelf::sicaklikSec(int celsius)
     for (const HucreKaydi &kayit : hucreler)
         hucre(kayit.AtomNo)->setAccessibleDescription(hucreninAciklamasi(kayit));
     update();
-    if (imlec && onceki != celsius) {
-        QWidget *hedef = imlec->hedef();
-        imlecGeldi(hedef, halDegisimiSozu(onceki));
-        QMetaObject::invokeMethod(
-            this,
-            [this, hedef] {
-            if (!modalAltinda(this) && isActiveWindow() && imlec->hedef() == hedef)
-                odakBildir(hedef);
-            },
-            Qt::QueuedConnection);
-    }
+    if (onceki != celsius)
+        imlecteSoyle(halDegisimiSozu(onceki));
 }
 
 // What the ear gets of a change of temperature: the new one and the elements
@@ -779,17 +778,7 @@ void Tcetvelf::renklendirmeSec(Renklendirme r)
         yilKarolariniKur();
         ComboBox1->setAccessibleDescription(ComboBox1->toolTip());
         update();
-        if (imlec) {
-            QWidget *hedef = imlec->hedef();
-            imlecGeldi(hedef, metin(renklendirmeAdi(r)) + QStringLiteral(": ") + yilSozu());
-            QMetaObject::invokeMethod(
-                this,
-                [this, hedef] {
-                if (!modalAltinda(this) && isActiveWindow() && imlec->hedef() == hedef)
-                    odakBildir(hedef);
-                },
-                Qt::QueuedConnection);
-        }
+        imlecteSoyle(metin(renklendirmeAdi(r)) + QStringLiteral(": ") + yilSozu());
         return;
     }
 
@@ -818,17 +807,7 @@ void Tcetvelf::renklendirmeSec(Renklendirme r)
         olcegiGoster();
     update();
     // Heard on the control under the keyboard cursor, which stays where it is.
-    if (imlec) {
-        QWidget *hedef = imlec->hedef();
-        imlecGeldi(hedef, metin(uclarSozu(r)));
-        QMetaObject::invokeMethod(
-            this,
-            [this, hedef] {
-            if (!modalAltinda(this) && isActiveWindow() && imlec->hedef() == hedef)
-                odakBildir(hedef);
-            },
-            Qt::QueuedConnection);
-    }
+    imlecteSoyle(metin(uclarSozu(r)));
 }
 
 void Tcetvelf::olcegiGoster()

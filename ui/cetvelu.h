@@ -141,6 +141,7 @@ private:
     void yilKur();
     void yilKarolariniKur();
     QString yilSozu() const;
+    void imlecteSoyle(const QString &soz);
     void imleciKur();
     const HucreKaydi *hucreninKaydi(const QWidget *kontrol) const;
     int basliginSutunu(const QWidget *kontrol) const;
