@@ -193,6 +193,17 @@ inline bool etkinlestir(QWidget *pencere)
     return QTest::qWaitFor([pencere] { return QApplication::activeWindow() == pencere; });
 }
 
+// Presses a key as the user does, on the top window once it is active; the
+// top window asks for the activation where it does not get it.
+inline void tus(int tus)
+{
+    QWidget *ust = QApplication::activeModalWidget();
+    QVERIFY(ust);
+    if (!QTest::qWaitFor([ust] { return QApplication::activeWindow() == ust; }, 200))
+        QVERIFY(etkinlestir(ust));
+    QTest::keyClick(ust, Qt::Key(tus));
+}
+
 // The lines of the catalogue entry for a class name, one a paragraph; none
 // without an entry.
 inline QStringList sinifSatirlari(const QString &sinif)

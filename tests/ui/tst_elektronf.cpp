@@ -43,16 +43,6 @@ private slots:
 
 namespace {
 
-// Presses a key as the user does, on the top window once it is active.
-void tus(int tus)
-{
-    QWidget *ust = QApplication::activeModalWidget();
-    QVERIFY(ust);
-    if (!QTest::qWaitFor([ust] { return QApplication::activeWindow() == ust; }, 200))
-        QVERIFY(etkinlestir(ust));
-    QTest::keyClick(ust, Qt::Key(tus));
-}
-
 // Opens the card of atomNo, F6 on it, runs bak while the electrons window is
 // up; then Esc on each. Says whether the window came up.
 bool elektronlariAc(int atomNo, const std::function<void()> &bak)

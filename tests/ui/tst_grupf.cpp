@@ -56,17 +56,6 @@ QStringList paragraflar()
     return liste;
 }
 
-// Presses a key as the user does, on the top window once it is active; the
-// top window asks for the activation where it does not get it.
-void tus(int tus)
-{
-    QWidget *ust = QApplication::activeModalWidget();
-    QVERIFY(ust);
-    if (!QTest::qWaitFor([ust] { return QApplication::activeWindow() == ust; }, 200))
-        QVERIFY(etkinlestir(ust));
-    QTest::keyClick(ust, Qt::Key(tus));
-}
-
 struct Gorulen {
     QString baslik;
     QStringList paragraflar;
